@@ -1,0 +1,16 @@
+#include "pegrandom.h"
+
+namespace chromaquiz {
+
+void PegRandom::seed(std::uint32_t intSeed)
+{
+    engine.seed(intSeed);
+}
+
+float PegRandom::next()
+{
+    constexpr float scale = 0x1p-24F;
+    return static_cast<float>(engine() >> 8U) * scale;
+}
+
+} // namespace chromaquiz
