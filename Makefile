@@ -1,4 +1,4 @@
-# `make test`: install what is missing, build, run every test.
+# The two commands a new user needs: `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
@@ -9,16 +9,22 @@ WARNINGS_AS_ERRORS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 endif
 
 BUILD_PACKAGES := cmake g++ make pkg-config libgtest-dev qt6-base-dev fonts-liberation2
+RUN_PACKAGES := $(BUILD_PACKAGES) qt6-wayland
 TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth
+SCREENSHOT_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool imagemagick
 
-.PHONY: all build test clean deps-build deps-test
+.PHONY: all build run test screenshot clean deps-build deps-run deps-test deps-screenshot
 
 all: build
 
 deps-build:
 	@tools/ensure-packages $(BUILD_PACKAGES)
+deps-run:
+	@tools/ensure-packages $(RUN_PACKAGES)
 deps-test:
 	@tools/ensure-packages $(TEST_PACKAGES)
+deps-screenshot:
+	@tools/ensure-packages $(SCREENSHOT_PACKAGES)
 
 $(BUILD_DIR)/CMakeCache.txt:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WARNINGS_AS_ERRORS)
@@ -26,8 +32,14 @@ $(BUILD_DIR)/CMakeCache.txt:
 build: deps-build $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
+run: deps-run build
+	$(BUILD_DIR)/ui/chromaquiz
+
 test: deps-test build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+
+screenshot: deps-screenshot build
+	tools/screenshot $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

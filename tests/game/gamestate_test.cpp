@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "enginefakes.h"
 #include "gamestate.h"
 
 #include <gtest/gtest.h>

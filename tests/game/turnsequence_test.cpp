@@ -1,4 +1,4 @@
-#include "fakes.h"
+#include "enginefakes.h"
 #include "scoring.h"
 #include "turnsequence.h"
 

@@ -1,0 +1,426 @@
+#include "enginefakes.h"
+#include "frmchromaquiz.h"
+#include "messageboxes.h"
+#include "pegstyle.h"
+#include "scoring.h"
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <memory>
+
+using namespace chromaquiz;
+using namespace chromaquiz::testing;
+
+namespace {
+
+const QStringList colornames{"Yellow", "Blue", "Red", "Green", "White"};
+
+PegColor colorvalue(const QString &name)
+{
+    return static_cast<PegColor>(colornames.indexOf(name) + 1);
+}
+
+// The scripted draws give the code Red, Blue, Green.
+float drawfor(PegColor peg)
+{
+    return (static_cast<float>(peg) - 0.5F) / 5.0F;
+}
+
+struct Game {
+    ScriptedRandom random{{drawfor(Red), drawfor(Blue), drawfor(Green)}};
+    std::unique_ptr<frmChromaquiz> window = std::make_unique<frmChromaquiz>(random);
+
+    template <typename T> T *get(const QString &name) const
+    {
+        auto *widget = window->findChild<T *>(name);
+        if (widget == nullptr) {
+            qFatal("no %s", qPrintable(name));
+        }
+        return widget;
+    }
+    [[nodiscard]] QString hints() const { return get<QLabel>("lblHints")->text(); }
+    [[nodiscard]] QStringList order() const
+    {
+        return {get<QLabel>("lblO1")->text(), get<QLabel>("lblO2")->text(), get<QLabel>("lblO3")->text()};
+    }
+    void click(const QString &name) const
+    {
+        QWidget *widget = get<QWidget>(name);
+        // The left edge: an option only takes clicks on its indicator and caption.
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    }
+    void choose(const QStringList &guess) const
+    {
+        for (int i = 0; i < guess.size(); ++i) {
+            click(QStringLiteral("opt%1%2").arg(guess.at(i)).arg(i + 1));
+        }
+    }
+    [[nodiscard]] bool ended() const { return !window->isVisible(); }
+    bool show() const
+    {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+};
+
+QString hintfor(const QStringList &guess)
+{
+    GameState state = withcode(Red, Blue, Green);
+    testing::guess(state, colorvalue(guess.at(0)), colorvalue(guess.at(1)), colorvalue(guess.at(2)));
+    std::int16_t intPCorrect = 0;
+    std::int16_t intCCorrect = 0;
+    checkpegs(state, intPCorrect);
+    checkcolors(state, intCCorrect);
+    return QString::fromStdString(hintline(intPCorrect, intCCorrect));
+}
+
+// Presses the keys in turn on the focused widget; "=optRed2" chooses that option from code.
+void press(const Game &game, const QString &keys)
+{
+    for (const QString &key : keys.split(' ', Qt::SkipEmptyParts)) {
+        if (key.startsWith('=')) {
+            game.get<QRadioButton>(key.mid(1))->setChecked(true);
+            continue;
+        }
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers());
+    }
+}
+
+} // namespace
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void optionsDrawTheirCaptionsInTheirColours();
+    void startsWithYellowEverywhereAndAnEmptyLog();
+    void choosingAgainInAFrameReplacesOnlyThatPeg();
+    void everyColouredTextIsLegible_data();
+    void everyColouredTextIsLegible();
+    void nineWidestHintLinesFitTheLog();
+    void keyboard_data();
+    void keyboard();
+    void games_data();
+    void games();
+    void nothingActsAfterTheEnd();
+};
+
+void TestWindow::controls_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("accessible");
+
+    const auto row = [](const char *name, const char *kind, const char *parent, const char *caption,
+                        const QRect &rect, bool bold, const char *accessible) {
+        QTest::newRow(name) << kind << parent << caption << rect << bold << accessible;
+    };
+    row("cmdCheckGuess", "QPushButton", "frmChromaquiz", "Check &Guess", {16, 16, 105, 33}, true, "Check Guess");
+    row("lblHints", "QLabel", "frmChromaquiz", "", {16, 64, 169, 225}, false, "");
+    row("fraPeg1", "QGroupBox", "frmChromaquiz", "&First Peg", {192, 16, 107, 192}, false, "First Peg");
+    row("fraPeg2", "QGroupBox", "frmChromaquiz", "&Second Peg", {320, 16, 107, 192}, false, "Second Peg");
+    row("fraPeg3", "QGroupBox", "frmChromaquiz", "&Third Peg", {448, 16, 107, 192}, false, "Third Peg");
+    row("lblOrder", "QLabel", "frmChromaquiz", "Order:", {184, 216, 81, 17}, false, "Order:");
+    row("lblO1", "QLabel", "frmChromaquiz", "Yellow", {200, 240, 81, 17}, true, "Yellow");
+    row("lblO2", "QLabel", "frmChromaquiz", "Yellow", {336, 240, 81, 17}, true, "Yellow");
+    row("lblO3", "QLabel", "frmChromaquiz", "Yellow", {464, 232, 81, 17}, true, "Yellow");
+    row("cmdGiveUp", "QPushButton", "frmChromaquiz", "&I Give Up!", {384, 264, 81, 33}, false, "I Give Up!");
+    row("cmdExit", "QPushButton", "frmChromaquiz", "E&xit", {480, 264, 81, 33}, false, "Exit");
+    const std::array<QRect, 5> places{{{8, 32, 93, 18}, {8, 64, 89, 17}, {8, 96, 89, 17}, {8, 128, 89, 17}, {8, 160, 89, 17}}};
+    for (int peg = 1; peg <= 3; ++peg) {
+        for (int c = 0; c < 5; ++c) {
+            const QByteArray name = QStringLiteral("opt%1%2").arg(colornames.at(c)).arg(peg).toLatin1();
+            const QByteArray frame = QStringLiteral("fraPeg%1").arg(peg).toLatin1();
+            const QByteArray caption = colornames.at(c).toLatin1();
+            row(name.constData(), "QRadioButton", frame.constData(), caption.constData(), places.at(c), true,
+                caption.constData());
+        }
+    }
+}
+
+void TestWindow::controls()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, parent);
+    QFETCH(QString, caption);
+    QFETCH(QRect, rect);
+    QFETCH(bool, bold);
+    QFETCH(QString, accessible);
+
+    const Game game;
+    auto *widget = game.get<QWidget>(QTest::currentDataTag());
+    QVERIFY(widget->inherits(kind.toLatin1()));
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    QCOMPARE(widget->property(kind == "QGroupBox" ? "title" : "text").toString(), caption);
+    QCOMPARE(widget->geometry(), rect);
+    QCOMPARE(widget->font().bold(), bold);
+    QCOMPARE(widget->font().pointSizeF(), 8.25);
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name), accessible);
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+}
+
+void TestWindow::optionsDrawTheirCaptionsInTheirColours()
+{
+    const Game game;
+    const std::array<QColor, 5> colours{QColor(255, 255, 0), QColor(0, 0, 192), QColor(192, 0, 0),
+                                        QColor(0, 128, 0), QColor(255, 255, 255)};
+    for (int peg = 1; peg <= 3; ++peg) {
+        for (int c = 0; c < 5; ++c) {
+            auto *option = game.get<QRadioButton>(QStringLiteral("opt%1%2").arg(colornames.at(c)).arg(peg));
+            QCOMPARE(option->palette().color(option->foregroundRole()), colours.at(c));
+        }
+    }
+}
+
+void TestWindow::startsWithYellowEverywhereAndAnEmptyLog()
+{
+    const Game game;
+    QCOMPARE(game.window->windowTitle(), QString("Chromaquiz"));
+    QCOMPARE(game.window->size(), QSize(596, 312));
+    QCOMPARE(game.window->minimumSize(), game.window->maximumSize());
+    QCOMPARE(game.order(), QStringList({"Yellow", "Yellow", "Yellow"}));
+    for (const char *name : {"lblO1", "lblO2", "lblO3"}) {
+        const auto *label = game.get<QLabel>(name);
+        QCOMPARE(label->palette().color(label->foregroundRole()), QColor(255, 255, 0));
+    }
+    QCOMPARE(game.hints(), QString());
+    QCOMPARE(game.random.seeds.size(), std::size_t{1});
+
+    const MessageBoxes boxes;
+    game.click("cmdCheckGuess");
+    QCOMPARE(game.hints(), hintfor({"Yellow", "Yellow", "Yellow"}));
+    QVERIFY(boxes.seen.empty());
+}
+
+void TestWindow::choosingAgainInAFrameReplacesOnlyThatPeg()
+{
+    const Game game;
+    game.click("optBlue2");
+    game.click("optRed2");
+    QCOMPARE(game.order(), QStringList({"Yellow", "Red", "Yellow"}));
+    const auto *label = game.get<QLabel>("lblO2");
+    QCOMPARE(label->palette().color(label->foregroundRole()), QColor(192, 0, 0));
+    QVERIFY(game.get<QRadioButton>("optRed2")->isChecked());
+    QVERIFY(!game.get<QRadioButton>("optBlue2")->isChecked());
+    QVERIFY(game.get<QRadioButton>("optYellow1")->isChecked());
+
+    const MessageBoxes boxes;
+    game.click("cmdCheckGuess");
+    QCOMPARE(game.hints(), hintfor({"Yellow", "Red", "Yellow"}));
+}
+
+void TestWindow::everyColouredTextIsLegible_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QPalette light(QColor(239, 239, 239));
+    light.setColor(QPalette::WindowText, Qt::black);
+    QPalette dark(QColor(45, 45, 45));
+    dark.setColor(QPalette::WindowText, QColor(240, 240, 240));
+    QTest::newRow("light desktop") << light;
+    QTest::newRow("dark desktop") << dark;
+}
+
+void TestWindow::everyColouredTextIsLegible()
+{
+    QFETCH(QPalette, desktop);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    const Game game;
+    const auto legible = [](const QWidget *widget) {
+        const QColor text = widget->palette().color(widget->foregroundRole());
+        const QColor back = widget->palette().color(widget->backgroundRole());
+        return widget->autoFillBackground() && contrastratio(text, back) >= 4.5;
+    };
+    for (int peg = 1; peg <= 3; ++peg) {
+        for (const QString &colour : colornames) {
+            const QString name = QStringLiteral("opt%1%2").arg(colour).arg(peg);
+            QVERIFY2(legible(game.get<QWidget>(name)), qPrintable(name));
+            game.click(name);
+            QVERIFY2(legible(game.get<QWidget>(QStringLiteral("lblO%1").arg(peg))), qPrintable(name));
+        }
+    }
+    // The rest of the window stays in the desktop's own colours.
+    for (const char *name : {"lblHints", "fraPeg1", "lblOrder", "cmdExit"}) {
+        const auto *widget = game.get<QWidget>(name);
+        QCOMPARE(widget->palette().color(QPalette::Window), desktop.color(QPalette::Window));
+        QCOMPARE(widget->palette().color(QPalette::WindowText), desktop.color(QPalette::WindowText));
+    }
+    QApplication::setPalette(before);
+}
+
+void TestWindow::nineWidestHintLinesFitTheLog()
+{
+    const Game game;
+    const auto *log = game.get<QLabel>("lblHints");
+    const QFontMetrics metrics(log->font());
+    QString widest;
+    for (std::int16_t pegs = 0; pegs <= 3; ++pegs) {
+        for (std::int16_t colours = pegs; colours <= 3; ++colours) {
+            const QString line = QString::fromStdString(hintline(pegs, colours)).trimmed();
+            if (widest.isEmpty() || metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest)) {
+                widest = line;
+            }
+        }
+    }
+    QVERIFY2(metrics.horizontalAdvance(widest) <= log->width(),
+             qPrintable(QStringLiteral("%1 px in %2").arg(metrics.horizontalAdvance(widest)).arg(QFontInfo(log->font()).family())));
+    for (int i = 0; i < 9; ++i) {
+        game.window->appendhint(widest.toStdString() + "\r\n");
+    }
+    const QRect needed = metrics.boundingRect(log->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, log->text());
+    QVERIFY2(needed.height() <= log->contentsRect().height(), qPrintable(QString::number(needed.height())));
+}
+
+void TestWindow::keyboard_data()
+{
+    QTest::addColumn<QString>("chosen"); // options selected from code before the keys
+    QTest::addColumn<QString>("keys"); // "=name" chooses an option from code
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QStringList>("order");
+
+    const QStringList yellow{"Yellow", "Yellow", "Yellow"};
+    QTest::newRow("tab enters the first frame at its chosen option") << "" << "Tab" << "optYellow1" << yellow;
+    QTest::newRow("tab takes each frame as one stop")
+        << "" << "Tab Tab Tab Tab" << "cmdGiveUp" << yellow;
+    QTest::newRow("tab goes round from exit to check guess") << "" << "Tab Tab Tab Tab Tab Tab" << "cmdCheckGuess" << yellow;
+    QTest::newRow("shift-tab enters the third frame at an option chosen from code")
+        << "optGreen3" << "Tab Tab Tab Tab Shift+Tab" << "optGreen3" << QStringList{"Yellow", "Yellow", "Green"};
+    QTest::newRow("alt-f leads to the chosen option of the first frame")
+        << "optWhite1" << "Alt+F" << "optWhite1" << QStringList{"White", "Yellow", "Yellow"};
+    QTest::newRow("alt-s leads to an option chosen from code after focus left the frame")
+        << "" << "Alt+S Alt+T =optWhite2 Alt+S" << "optWhite2" << QStringList{"Yellow", "White", "Yellow"};
+    QTest::newRow("shift-tab returns to an option chosen from code after focus left the frame")
+        << "" << "Alt+F Tab =optGreen1 Shift+Tab" << "optGreen1" << QStringList{"Green", "Yellow", "Yellow"};
+    QTest::newRow("alt-s then down leaves the focus on the new choice")
+        << "optRed2" << "Alt+S Down Alt+T Alt+S" << "optGreen2" << QStringList{"Yellow", "Green", "Yellow"};
+    QTest::newRow("alt-t then down chooses the next colour") << "" << "Alt+T Down" << "optBlue3" << QStringList{"Yellow", "Yellow", "Blue"};
+    QTest::newRow("arrows move the choice up and down a frame")
+        << "" << "Alt+F Down Down Up Right" << "optRed1" << QStringList{"Red", "Yellow", "Yellow"};
+    QTest::newRow("arrows stay inside their frame")
+        << "optWhite2" << "Alt+S Down Down Left Left Left Left Left" << "optYellow2" << QStringList{"Yellow", "Yellow", "Yellow"};
+}
+
+void TestWindow::keyboard()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, keys);
+    QFETCH(QString, focus);
+    QFETCH(QStringList, order);
+
+    const Game game;
+    for (const QString &name : chosen.split(' ', Qt::SkipEmptyParts)) {
+        game.get<QRadioButton>(name)->setChecked(true);
+    }
+    QVERIFY(game.show());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdCheckGuess"));
+    press(game, keys);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+    QCOMPARE(game.order(), order);
+}
+
+void TestWindow::games_data()
+{
+    QTest::addColumn<QStringList>("steps"); // colour names choose options; the last word presses a button
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<bool>("ends");
+
+    const QString miss = "Red Red Red check";
+    const QString reveal = "The correct answer was, Red, Blue, Green";
+    QTest::newRow("win at the first check") << QStringList{"Red Blue Green check"} << QStringList{"You won!"} << true;
+    QTest::newRow("ninth check warns before its hint") << QStringList(9, miss) << QStringList{"Last Guess"} << false;
+    QTest::newRow("win at the tenth check shows only the win")
+        << (QStringList(9, miss) << "Red Blue Green check") << QStringList{"Last Guess", "You won!"} << true;
+    QTest::newRow("tenth miss loses and reveals") << (QStringList(9, "White Yellow Blue check") << miss)
+                                                  << QStringList{"Last Guess", "You lose", reveal} << true;
+    QTest::newRow("give up before any check") << QStringList{"giveup"} << QStringList{reveal} << true;
+    QTest::newRow("give up after checks") << QStringList{miss, "Green Green Blue check", "giveup"}
+                                          << QStringList{reveal} << true;
+    QTest::newRow("exit asks nothing") << QStringList{miss, "exit"} << QStringList{} << true;
+    QTest::newRow("close control asks nothing") << QStringList{"close"} << QStringList{} << true;
+    QTest::newRow("access keys check and give up")
+        << QStringList{"Red Red Blue Alt+G", "White Blue Green Alt+G", "Alt+I"} << QStringList{reveal} << true;
+    QTest::newRow("access key wins") << QStringList{"Red Blue Green Alt+G"} << QStringList{"You won!"} << true;
+    QTest::newRow("access key exits") << QStringList{miss, "Alt+X"} << QStringList{} << true;
+}
+
+void TestWindow::games()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, messages);
+    QFETCH(bool, ends);
+
+    const Game game;
+    QVERIFY(game.show());
+    const MessageBoxes boxes;
+    QString expected;
+    const std::map<QString, QString> buttons{{"check", "cmdCheckGuess"}, {"giveup", "cmdGiveUp"}, {"exit", "cmdExit"}};
+    const std::map<QString, QString> accesskeys{{"Alt+G", "cmdCheckGuess"}, {"Alt+I", "cmdGiveUp"}, {"Alt+X", "cmdExit"}};
+    for (const QString &step : steps) {
+        QStringList words = step.split(' ');
+        const QString action = words.takeLast();
+        if (!words.isEmpty()) {
+            game.choose(words);
+        }
+        const QString before = game.hints();
+        if (action == "close") {
+            game.window->close();
+        } else if (action.startsWith("Alt+")) {
+            // An access key presses its button after a short animation.
+            QSignalSpy pressed(game.get<QPushButton>(accesskeys.at(action)), &QPushButton::clicked);
+            press(game, action);
+            QVERIFY(pressed.wait(2000));
+        } else {
+            game.click(buttons.at(action));
+        }
+        const bool endedgame = game.ended();
+        if ((action == "check" || action == "Alt+G") && !endedgame) {
+            expected += hintfor(words);
+        }
+        QCOMPARE(game.hints(), endedgame ? before : expected);
+    }
+    QCOMPARE(boxes.texts(), messages);
+    for (const SeenBox &box : boxes.seen) {
+        QCOMPARE(box.title, QString("Chromaquiz"));
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QCOMPARE(box.buttons, 1);
+        QVERIFY(box.okbutton && box.modal);
+    }
+    QCOMPARE(game.ended(), ends);
+}
+
+void TestWindow::nothingActsAfterTheEnd()
+{
+    const Game game;
+    QVERIFY(game.show());
+    const MessageBoxes boxes;
+    game.click("cmdGiveUp");
+    QVERIFY(game.ended());
+    QVERIFY(!game.window->isEnabled());
+    game.click("cmdCheckGuess");
+    game.click("cmdGiveUp");
+    game.click("optBlue1");
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    QCOMPARE(game.hints(), QString());
+    QCOMPARE(game.order(), QStringList({"Yellow", "Yellow", "Yellow"}));
+}
+
+QTEST_MAIN(TestWindow)
+#include "frmchromaquiz_test.moc"

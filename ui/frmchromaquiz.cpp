@@ -1,0 +1,171 @@
+#include "frmchromaquiz.h"
+
+#include "gamefont.h"
+#include "pegframe.h"
+#include "pegstyle.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace chromaquiz {
+
+namespace {
+
+const QString strTitle = QStringLiteral("Chromaquiz");
+
+struct Place {
+    const char *name;
+    QRect rect;
+};
+
+const std::array<Place, intPegs> frameplaces{{
+    {"&First Peg", {192, 16, 107, 192}},
+    {"&Second Peg", {320, 16, 107, 192}},
+    {"&Third Peg", {448, 16, 107, 192}},
+}};
+
+// lblO3 stands a little higher than the other two, as the layout was drawn.
+const std::array<QRect, intPegs> orderplaces{{
+    {200, 240, 81, 17},
+    {336, 240, 81, 17},
+    {464, 232, 81, 17},
+}};
+
+QPushButton *makebutton(const QString &strCaption, const char *name, const QRect &rect, QWidget *parent)
+{
+    auto *button = new QPushButton(strCaption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(rect);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel *makelabel(const QString &strCaption, const QString &name, const QRect &rect, QWidget *parent)
+{
+    auto *label = new QLabel(strCaption, parent);
+    label->setObjectName(name);
+    label->setGeometry(rect);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QString qtext(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+frmChromaquiz::frmChromaquiz(RandomSource &random, QWidget *parent) : QWidget(parent)
+{
+    setupcontrols();
+    setupfocus();
+    Form_Load(random);
+}
+
+void frmChromaquiz::setupcontrols()
+{
+    setObjectName(QStringLiteral("frmChromaquiz"));
+    setWindowTitle(strTitle);
+    setFixedSize(596, 312);
+    setFont(gamefont(QFont::Normal));
+    const QFont bold = gamefont(QFont::Bold);
+
+    cmdCheckGuess = makebutton(QStringLiteral("Check &Guess"), "cmdCheckGuess", {16, 16, 105, 33}, this);
+    cmdCheckGuess->setFont(bold);
+    connect(cmdCheckGuess, &QPushButton::clicked, this, &frmChromaquiz::cmdCheckGuess_Click);
+
+    lblHints = makelabel(QString(), QStringLiteral("lblHints"), {16, 64, 169, 225}, this);
+    lblHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblHints->setWordWrap(true);
+    lblHints->setAccessibleDescription(QStringLiteral("Hints"));
+
+    for (std::int16_t intPeg = 1; intPeg <= intPegs; ++intPeg) {
+        const auto i = static_cast<std::size_t>(intPeg - 1);
+        fraPeg.at(i) = new PegFrame(intPeg, QString::fromLatin1(frameplaces.at(i).name), bold, this);
+        fraPeg.at(i)->setGeometry(frameplaces.at(i).rect);
+        connect(fraPeg.at(i), &PegFrame::colorchosen, this,
+                [this, intPeg](PegColor intColor) { opt_Click(intPeg, intColor); });
+    }
+
+    lblOrder = makelabel(QStringLiteral("Order:"), QStringLiteral("lblOrder"), {184, 216, 81, 17}, this);
+    for (std::int16_t intPeg = 1; intPeg <= intPegs; ++intPeg) {
+        const auto i = static_cast<std::size_t>(intPeg - 1);
+        lblO.at(i) = makelabel(QString(), QStringLiteral("lblO%1").arg(intPeg), orderplaces.at(i), this);
+        lblO.at(i)->setFont(bold);
+        lblO.at(i)->setAccessibleDescription(QStringLiteral("Colour of peg %1").arg(intPeg));
+    }
+
+    cmdGiveUp = makebutton(QStringLiteral("&I Give Up!"), "cmdGiveUp", {384, 264, 81, 33}, this);
+    connect(cmdGiveUp, &QPushButton::clicked, this, &frmChromaquiz::cmdGiveUp_Click);
+    cmdExit = makebutton(QStringLiteral("E&xit"), "cmdExit", {480, 264, 81, 33}, this);
+    connect(cmdExit, &QPushButton::clicked, this, &frmChromaquiz::cmdExit_Click);
+}
+
+void frmChromaquiz::setupfocus()
+{
+    QWidget *previous = cmdCheckGuess;
+    for (const PegFrame *frame : fraPeg) {
+        for (const PegColorInfo &peg : pegcolors) {
+            QWidget::setTabOrder(previous, frame->option(peg.value));
+            previous = frame->option(peg.value);
+        }
+    }
+    QWidget::setTabOrder(previous, cmdGiveUp);
+    QWidget::setTabOrder(cmdGiveUp, cmdExit);
+}
+
+void frmChromaquiz::Form_Load(RandomSource &random)
+{
+    newgame(game, random);
+    for (const PegFrame *frame : fraPeg) {
+        frame->option(1)->setChecked(true);
+    }
+}
+
+void frmChromaquiz::opt_Click(std::int16_t intPeg, PegColor intColor)
+{
+    game.setpeg(intPeg, intColor);
+    QLabel *label = lblO.at(static_cast<std::size_t>(intPeg - 1));
+    label->setText(qtext(pegcolors.at(static_cast<std::size_t>(intColor - 1)).name));
+    paintpeg(*label, intColor);
+}
+
+void frmChromaquiz::cmdCheckGuess_Click()
+{
+    checkguess(game, *this);
+}
+
+void frmChromaquiz::cmdGiveUp_Click()
+{
+    giveup(game, *this);
+}
+
+void frmChromaquiz::cmdExit_Click()
+{
+    endprogram();
+}
+
+void frmChromaquiz::showmessage(const std::string &strMessage)
+{
+    QMessageBox box(QMessageBox::NoIcon, strTitle, qtext(strMessage), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void frmChromaquiz::appendhint(const std::string &strLine)
+{
+    lblHints->setText(lblHints->text() + qtext(strLine));
+}
+
+void frmChromaquiz::endprogram()
+{
+    // A disabled window takes no more input, even from events already queued. Closing
+    // the only window ends the event loop with status 0, as the close control does.
+    setEnabled(false);
+    close();
+}
+
+} // namespace chromaquiz

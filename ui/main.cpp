@@ -1,0 +1,21 @@
+#include "frmchromaquiz.h"
+#include "pegrandom.h"
+
+#include <QApplication>
+
+#include <array>
+
+int main(int /*argc*/, char *argv[])
+{
+    // The game takes no command line: the toolkit sees only the program's name, so no
+    // argument can load a style sheet, a plugin or a file.
+    int intArgs = 1;
+    std::array<char *, 2> args{argv[0], nullptr};
+    QApplication app(intArgs, args.data());
+    QApplication::setApplicationName(QStringLiteral("chromaquiz"));
+
+    chromaquiz::PegRandom random;
+    chromaquiz::frmChromaquiz window(random);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,125 @@
+#include "pegframe.h"
+
+#include "pegstyle.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QRect>
+
+#include <algorithm>
+
+namespace chromaquiz {
+
+namespace {
+
+// Places of the options inside a frame, top to bottom in the order of the colour values.
+const std::array<QRect, intColors> optionplaces{{
+    {8, 32, 93, 18},
+    {8, 64, 89, 17},
+    {8, 96, 89, 17},
+    {8, 128, 89, 17},
+    {8, 160, 89, 17},
+}};
+
+// -1 for Up and Left, +1 for Down and Right, 0 for any other key.
+int arrowstep(const QKeyEvent &key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        return 0;
+    }
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+PegFrame::PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &bold, QWidget *parent)
+    : QGroupBox(strCaption, parent)
+{
+    setObjectName(QStringLiteral("fraPeg%1").arg(intPeg));
+    for (const PegColorInfo &peg : pegcolors) {
+        const QString name = QString::fromUtf8(peg.name.data(), static_cast<qsizetype>(peg.name.size()));
+        auto *option = new QRadioButton(name, this);
+        option->setObjectName(QStringLiteral("opt%1%2").arg(name).arg(intPeg));
+        option->setGeometry(optionplaces.at(static_cast<std::size_t>(peg.value - 1)));
+        option->setFont(bold);
+        paintpeg(*option, peg.value);
+        option->installEventFilter(this);
+        connect(option, &QRadioButton::toggled, this, [this, option, value = peg.value](bool blnChecked) {
+            if (blnChecked) {
+                keeptabfocus(option);
+                emit colorchosen(value);
+            }
+        });
+        options.at(static_cast<std::size_t>(peg.value - 1)) = option;
+    }
+}
+
+QRadioButton *PegFrame::option(PegColor intColor) const
+{
+    return options.at(static_cast<std::size_t>(intColor - 1));
+}
+
+bool PegFrame::event(QEvent *event)
+{
+    // The access key leads to the chosen option, not to whichever one last had focus.
+    if (event->type() == QEvent::Shortcut) {
+        if (QRadioButton *checked = checkedoption()) {
+            checked->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
+    return QGroupBox::event(event);
+}
+
+bool PegFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int intStep = arrowstep(*static_cast<QKeyEvent *>(event));
+        if (intStep != 0) {
+            movechoice(watched, intStep);
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+// The arrows choose the neighbouring option and stop at the ends of the frame. Qt's own
+// arrow handling skips options that are no Tab stop, which is all but the chosen one here.
+void PegFrame::movechoice(const QObject *from, int intStep)
+{
+    const auto found = std::find(options.begin(), options.end(), from);
+    if (found == options.end()) {
+        return;
+    }
+    const auto index = std::clamp<std::ptrdiff_t>(std::distance(options.begin(), found) + intStep, 0, intColors - 1);
+    QRadioButton *target = options.at(static_cast<std::size_t>(index));
+    target->setFocus(Qt::OtherFocusReason);
+    target->setChecked(true);
+}
+
+// Only the chosen option is a Tab stop, so Tab enters the frame there even when the
+// choice was made from code.
+void PegFrame::keeptabfocus(const QRadioButton *checked)
+{
+    for (QRadioButton *option : options) {
+        option->setFocusPolicy(option == checked ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+QRadioButton *PegFrame::checkedoption() const
+{
+    const auto found = std::find_if(options.begin(), options.end(), [](const QRadioButton *o) { return o->isChecked(); });
+    return found == options.end() ? nullptr : *found;
+}
+
+} // namespace chromaquiz

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gamestate.h"
+
+#include <QGroupBox>
+
+#include <array>
+#include <cstdint>
+
+class QRadioButton;
+
+namespace chromaquiz {
+
+// A frame of five colour options for one peg. For the keyboard it is one stop that is
+// entered at the chosen option, whether Tab or the frame's access key leads there.
+class PegFrame final : public QGroupBox {
+    Q_OBJECT
+
+public:
+    PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &bold, QWidget *parent);
+
+    [[nodiscard]] QRadioButton *option(PegColor intColor) const;
+
+signals:
+    void colorchosen(chromaquiz::PegColor intColor);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void keeptabfocus(const QRadioButton *checked);
+    void movechoice(const QObject *from, int intStep);
+    [[nodiscard]] QRadioButton *checkedoption() const;
+
+    std::array<QRadioButton *, intColors> options{};
+};
+
+} // namespace chromaquiz
