@@ -10,10 +10,11 @@ endif
 
 BUILD_PACKAGES := cmake g++ make pkg-config libgtest-dev qt6-base-dev fonts-liberation2
 RUN_PACKAGES := $(BUILD_PACKAGES) qt6-wayland
-TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth
+TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file
+PACKAGE_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file
 SCREENSHOT_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool imagemagick
 
-.PHONY: all build run test screenshot clean deps-build deps-run deps-test deps-screenshot
+.PHONY: all build run test package screenshot clean deps-build deps-run deps-test deps-screenshot deps-package
 
 all: build
 
@@ -23,6 +24,8 @@ deps-run:
 	@tools/ensure-packages $(RUN_PACKAGES)
 deps-test:
 	@tools/ensure-packages $(TEST_PACKAGES)
+deps-package:
+	@tools/ensure-packages $(PACKAGE_PACKAGES)
 deps-screenshot:
 	@tools/ensure-packages $(SCREENSHOT_PACKAGES)
 
@@ -37,6 +40,9 @@ run: deps-run build
 
 test: deps-test build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+
+package: deps-package build
+	cd $(BUILD_DIR) && cpack
 
 screenshot: deps-screenshot build
 	tools/screenshot $(BUILD_DIR)

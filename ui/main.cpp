@@ -1,3 +1,4 @@
+#include "appidentity.h"
 #include "frmchromaquiz.h"
 #include "pegrandom.h"
 
@@ -12,7 +13,7 @@ int main(int /*argc*/, char *argv[])
     int intArgs = 1;
     std::array<char *, 2> args{argv[0], nullptr};
     QApplication app(intArgs, args.data());
-    QApplication::setApplicationName(QStringLiteral("chromaquiz"));
+    chromaquiz::identifyapplication();
 
     chromaquiz::PegRandom random;
     chromaquiz::frmChromaquiz window(random);

@@ -1,3 +1,4 @@
+#include "appidentity.h"
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
 #include "messageboxes.h"
@@ -115,6 +116,7 @@ private slots:
     void games_data();
     void games();
     void nothingActsAfterTheEnd();
+    void programSaysItsVersionAndDesktopId();
 };
 
 void TestWindow::controls_data()
@@ -420,6 +422,14 @@ void TestWindow::nothingActsAfterTheEnd()
     QCOMPARE(boxes.seen.size(), std::size_t{1});
     QCOMPARE(game.hints(), QString());
     QCOMPARE(game.order(), QStringList({"Yellow", "Yellow", "Yellow"}));
+}
+
+void TestWindow::programSaysItsVersionAndDesktopId()
+{
+    identifyapplication();
+    QCOMPARE(QCoreApplication::applicationVersion(), QString("1.01.0069"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("io.chromaquiz.Chromaquiz"));
+    QCOMPARE(QCoreApplication::applicationName(), QString("chromaquiz"));
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks the freedesktop layout and files.
+# Usage: check-install.sh BUILD_DIR APP_ID VERSION
+set -euo pipefail
+build=$1 id=$2 version=$3
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+status=0
+for file in bin/chromaquiz share/applications/$id.desktop \
+            share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml; do
+    if [ ! -s "$prefix/$file" ]; then
+        echo "missing from the install: $file"
+        status=1
+    fi
+done
+[ -x "$prefix/bin/chromaquiz" ] || { echo "bin/chromaquiz is not executable"; status=1; }
+[ $status -eq 0 ] || exit 1
+
+desktop-file-validate "$prefix/share/applications/$id.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    { echo "metainfo does not give the release $version"; exit 1; }
+grep -q "^Icon=$id$" "$prefix/share/applications/$id.desktop" ||
+    { echo "desktop entry names another icon"; exit 1; }
+echo "install layout ok"

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks its contents and fields, then installs it (as root in
+# CI, else into a scratch folder), starts the installed program once under Xvfb, and
+# removes it again. Usage: check-package.sh BUILD_DIR APP_ID VERSION
+set -euo pipefail
+build=$1 id=$2 version=$3
+here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch" >/dev/null
+deb=$(ls "$scratch"/chromaquiz_*.deb)
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+contents=$(dpkg-deb -c "$deb")
+for file in ./usr/bin/chromaquiz ./usr/share/applications/$id.desktop \
+            ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml; do
+    grep -q " $file$" <<<"$contents" || { echo "the package lacks $file"; echo "$contents"; exit 1; }
+done
+
+field() { dpkg-deb -f "$deb" "$1"; }
+echo "Depends: $(field Depends)"
+echo "Recommends: $(field Recommends)"
+[ "$(field Version)" = "$version" ] || { echo "package version $(field Version), not $version"; exit 1; }
+for needed in libc6 libqt6widgets6 libstdc++6; do
+    grep -q "$needed" <<<"$(field Depends)" || { echo "Depends lacks $needed"; exit 1; }
+done
+grep -q qt6-wayland <<<"$(field Recommends)" || { echo "Recommends lacks qt6-wayland"; exit 1; }
+[ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || { echo "no maintainer or description"; exit 1; }
+
+# Starts the program, waits for its window, then ends it by its process id.
+starts() {
+    "$1" &
+    local game=$!
+    local found=1
+    if timeout 20 xdotool search --sync --onlyvisible --name '^Chromaquiz$' >/dev/null; then
+        found=0
+    fi
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+    return $found
+}
+export -f starts
+
+if [ "$(id -u)" -eq 0 ] && [ -n "${CI:-}" ] && ! dpkg-query -W chromaquiz >/dev/null 2>&1; then
+    apt-get install -y -q --no-install-recommends "$deb" >/dev/null
+    "$here/../support/with-xvfb" bash -c 'starts /usr/bin/chromaquiz' || { apt-get remove -y -q chromaquiz; echo "the installed game showed no window"; exit 1; }
+    apt-get remove -y -q chromaquiz >/dev/null
+    [ ! -e /usr/bin/chromaquiz ] || { echo "removal left /usr/bin/chromaquiz"; exit 1; }
+    echo "installed, started and removed with apt"
+else
+    dpkg-deb -x "$deb" "$scratch/root"
+    "$here/../support/with-xvfb" bash -c "starts '$scratch/root/usr/bin/chromaquiz'" || { echo "the unpacked game showed no window"; exit 1; }
+    echo "unpacked and started (installing with apt is left to CI)"
+fi
