@@ -10,7 +10,8 @@ endif
 
 BUILD_PACKAGES := cmake g++ make pkg-config libgtest-dev qt6-base-dev fonts-liberation2
 RUN_PACKAGES := $(BUILD_PACKAGES) qt6-wayland
-TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file
+TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth xdotool wmctrl openbox dbus at-spi2-core python3-pyatspi \
+	qt6-wayland weston desktop-file-utils appstream dpkg-dev file
 PACKAGE_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file
 SCREENSHOT_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool imagemagick
 

@@ -1,6 +1,7 @@
 #include "appidentity.h"
 #include "frmchromaquiz.h"
 #include "pegrandom.h"
+#include "windowaccessible.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int /*argc*/, char *argv[])
     std::array<char *, 2> args{argv[0], nullptr};
     QApplication app(intArgs, args.data());
     chromaquiz::identifyapplication();
+    chromaquiz::installwindowaccessible();
 
     chromaquiz::PegRandom random;
     chromaquiz::frmChromaquiz window(random);

@@ -4,6 +4,8 @@
 #include "messageboxes.h"
 #include "pegstyle.h"
 #include "scoring.h"
+#include "windowaccessible.h"
+#include "windowdriver.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -22,57 +24,6 @@ using namespace chromaquiz::testing;
 
 namespace {
 
-const QStringList colornames{"Yellow", "Blue", "Red", "Green", "White"};
-
-PegColor colorvalue(const QString &name)
-{
-    return static_cast<PegColor>(colornames.indexOf(name) + 1);
-}
-
-// The scripted draws give the code Red, Blue, Green.
-float drawfor(PegColor peg)
-{
-    return (static_cast<float>(peg) - 0.5F) / 5.0F;
-}
-
-struct Game {
-    ScriptedRandom random{{drawfor(Red), drawfor(Blue), drawfor(Green)}};
-    std::unique_ptr<frmChromaquiz> window = std::make_unique<frmChromaquiz>(random);
-
-    template <typename T> T *get(const QString &name) const
-    {
-        auto *widget = window->findChild<T *>(name);
-        if (widget == nullptr) {
-            qFatal("no %s", qPrintable(name));
-        }
-        return widget;
-    }
-    [[nodiscard]] QString hints() const { return get<QLabel>("lblHints")->text(); }
-    [[nodiscard]] QStringList order() const
-    {
-        return {get<QLabel>("lblO1")->text(), get<QLabel>("lblO2")->text(), get<QLabel>("lblO3")->text()};
-    }
-    void click(const QString &name) const
-    {
-        QWidget *widget = get<QWidget>(name);
-        // The left edge: an option only takes clicks on its indicator and caption.
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
-    }
-    void choose(const QStringList &guess) const
-    {
-        for (int i = 0; i < guess.size(); ++i) {
-            click(QStringLiteral("opt%1%2").arg(guess.at(i)).arg(i + 1));
-        }
-    }
-    [[nodiscard]] bool ended() const { return !window->isVisible(); }
-    bool show() const
-    {
-        window->show();
-        window->activateWindow();
-        return QTest::qWaitForWindowActive(window.get());
-    }
-};
-
 QString hintfor(const QStringList &guess)
 {
     GameState state = withcode(Red, Blue, Green);
@@ -82,19 +33,6 @@ QString hintfor(const QStringList &guess)
     checkpegs(state, intPCorrect);
     checkcolors(state, intCCorrect);
     return QString::fromStdString(hintline(intPCorrect, intCCorrect));
-}
-
-// Presses the keys in turn on the focused widget; "=optRed2" chooses that option from code.
-void press(const Game &game, const QString &keys)
-{
-    for (const QString &key : keys.split(' ', Qt::SkipEmptyParts)) {
-        if (key.startsWith('=')) {
-            game.get<QRadioButton>(key.mid(1))->setChecked(true);
-            continue;
-        }
-        const QKeyCombination combination = QKeySequence::fromString(key)[0];
-        QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers());
-    }
 }
 
 } // namespace
@@ -117,6 +55,7 @@ private slots:
     void games();
     void nothingActsAfterTheEnd();
     void programSaysItsVersionAndDesktopId();
+    void screenReadersMeetTheWindowAsAWindow();
 };
 
 void TestWindow::controls_data()
@@ -430,6 +369,16 @@ void TestWindow::programSaysItsVersionAndDesktopId()
     QCOMPARE(QCoreApplication::applicationVersion(), QString("1.01.0069"));
     QCOMPARE(QGuiApplication::desktopFileName(), QString("io.chromaquiz.Chromaquiz"));
     QCOMPARE(QCoreApplication::applicationName(), QString("chromaquiz"));
+}
+
+void TestWindow::screenReadersMeetTheWindowAsAWindow()
+{
+    installwindowaccessible();
+    const Game game;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(game.window.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QString("Chromaquiz"));
+    QCOMPARE(window->childCount(), 11);
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,0 +1,238 @@
+"""A desktop session of its own for the end-to-end tests: Xvfb with a window manager, or
+a headless Wayland compositor, and the built game driven from outside (xdotool, wmctrl)
+and read as a screen reader reads it (AT-SPI). Every process started here is ended here,
+by its own process id."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+import warnings
+
+# pyatspi still calls the AT-SPI interfaces by their older names.
+warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+import pyatspi  # noqa: E402
+
+POLL = 0.01
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_for(probe, what, timeout=15.0, report=None):
+    """Polls probe until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = probe()
+        except Exception as error:  # the accessible tree changes under our feet
+            value, last_error = None, error
+        else:
+            last_error = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            detail = f" (last error: {last_error})" if last_error else ""
+            seen = f"\n{report()}" if report else ""
+            raise Timeout(f"timed out waiting for {what}{detail}{seen}")
+        time.sleep(POLL)
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class XSession:
+    """Xvfb on a free display, with openbox giving the game's window the focus."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as displays:
+            number = displays.readline().strip()
+        if not number:
+            stop(self.xvfb)
+            raise RuntimeError("Xvfb gave no display")
+        self.env = dict(os.environ, DISPLAY=f":{number}", QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: self.run("wmctrl", "-m").returncode == 0, "openbox to manage the display")
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30)
+
+    def close(self):
+        stop(self.wm)
+        stop(self.xvfb)
+
+
+class WaylandSession:
+    """weston's headless backend, on a socket of its own."""
+
+    def __init__(self):
+        self.runtime = tempfile.mkdtemp(prefix="chromaquiz-wayland-")
+        os.chmod(self.runtime, 0o700)
+        socket = "chromaquiz-e2e"
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
+        self.env.pop("DISPLAY", None)
+        self.log = open(os.path.join(self.runtime, "weston.log"), "w+")
+        self.weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0", "--no-config"],
+            env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+        wait_for(lambda: os.path.exists(os.path.join(self.runtime, socket)) or self.weston.poll() is not None,
+                 "weston's socket")
+        if self.weston.poll() is not None:
+            self.log.seek(0)
+            raise RuntimeError(f"weston did not start:\n{self.log.read()}")
+
+    def close(self):
+        stop(self.weston)
+        self.log.close()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+def describe(accessible, depth=0):
+    """The accessible tree as a screen reader sees it, one line a node."""
+    try:
+        line = f"{'  ' * depth}{accessible.getRoleName()} {accessible.name!r}"
+        if accessible.description:
+            line += f" ({accessible.description})"
+        return "\n".join([line] + [describe(child, depth + 1) for child in accessible if child is not None])
+    except Exception as error:
+        return f"{'  ' * depth}<gone: {error}>"
+
+
+class Game:
+    """The built program, started in a session and watched through AT-SPI."""
+
+    def __init__(self, binary, session):
+        self.session = session
+        env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.output = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen([binary], env=env, stdout=self.output, stderr=subprocess.STDOUT)
+        self.messages = []  # every message box text read, in order
+        self.app = wait_for(self._find_app, "the game on the accessibility bus", report=self.report)
+        self.window = wait_for(lambda: self._window(), "the game's window", report=self.report)
+
+    # -- reading -------------------------------------------------------------------------
+    def _find_app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == os.path.basename(self.process.args[0]):
+                if app.get_process_id() == self.process.pid:
+                    return app
+        return None
+
+    def _window(self):
+        for child in self.app:
+            if child is not None and child.getRole() == pyatspi.ROLE_FRAME and child.name == "Chromaquiz":
+                return child
+        return None
+
+    def report(self):
+        self.output.seek(0)
+        lines = [f"the game's output: {self.output.read()!r}", f"messages read so far: {self.messages}"]
+        if getattr(self, "app", None) is not None:
+            lines.append(describe(self.app))
+        return "\n".join(lines)
+
+    def control(self, name, frame=None):
+        parent = self.window
+        if frame is not None:
+            parent = next(c for c in self.window if c.name == frame)
+        for child in parent:
+            if child.name == name:
+                return child
+        raise LookupError(f"no control {name!r}" + (f" in {frame!r}" if frame else ""))
+
+    def labelled(self, description):
+        return next(c for c in self.window if c.getRole() == pyatspi.ROLE_LABEL and c.description == description)
+
+    def hints(self):
+        text = self.labelled("Hints").name
+        return [line for line in text.split("\r\n") if line]
+
+    def order(self):
+        return [self.labelled(f"Colour of peg {n}").name for n in (1, 2, 3)]
+
+    def alerts(self):
+        return [c for c in self.app if c is not None and c.getRole() == pyatspi.ROLE_ALERT]
+
+    def alert_text(self):
+        """The text of the one message box up, or None."""
+        alerts = self.alerts()
+        if len(alerts) != 1:
+            return None
+        texts = [c.name for c in alerts[0] if c.getRole() == pyatspi.ROLE_LABEL and c.name]
+        return texts[0] if len(texts) == 1 else None
+
+    def wait_alert(self, what):
+        text = wait_for(self.alert_text, what, report=self.report)
+        self.messages.append(text)
+        return text
+
+    # -- ending --------------------------------------------------------------------------
+    def wait_exit(self, timeout=10):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Timeout(f"the game did not end\n{self.report()}") from None
+
+    def end(self):
+        stop(self.process)
+        self.output.close()
+
+
+class XGame(Game):
+    """The game under X: keys and clicks with xdotool, the close control with wmctrl."""
+
+    def __init__(self, binary, session):
+        super().__init__(binary, session)
+        found = wait_for(lambda: self._visible_windows(), "the game's window on screen", report=self.report)
+        self.xid = found[0]
+        self.wait_focus()
+
+    def _visible_windows(self):
+        result = self.session.run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
+                                  "--name", "^Chromaquiz$")
+        return result.stdout.split() if result.returncode == 0 else []
+
+    def geometry(self):
+        shell = self.session.run("xdotool", "getwindowgeometry", "--shell", self.xid).stdout
+        return dict(re.findall(r"(\w+)=(\d+)", shell))
+
+    def wait_focus(self):
+        wait_for(lambda: self.session.run("xdotool", "getactivewindow").stdout.strip() == str(int(self.xid)),
+                 "the game's window to have the focus", report=self.report)
+
+    def key(self, *keys):
+        result = self.session.run("xdotool", "key", *keys)
+        assert result.returncode == 0, result.stderr
+
+    def dismiss(self):
+        """Presses Enter on the message box and waits until it is gone (another may follow)."""
+        text = self.alert_text()
+        self.key("Return")
+        wait_for(lambda: self.alert_text() != text, f"the message box {text!r} to close", report=self.report)
+
+    def click(self, accessible):
+        x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        result = self.session.run("xdotool", "mousemove", "--sync", str(x + 6), str(y + height // 2), "click", "1")
+        assert result.returncode == 0, result.stderr
+
+    def close_control(self):
+        result = self.session.run("wmctrl", "-i", "-c", self.xid)
+        assert result.returncode == 0, result.stderr

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "enginefakes.h"
+#include "frmchromaquiz.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+// Drives the real window as a player would, for the window's tests.
+namespace chromaquiz::testing {
+
+inline const QStringList colornames{"Yellow", "Blue", "Red", "Green", "White"};
+
+inline PegColor colorvalue(const QString &name)
+{
+    return static_cast<PegColor>(colornames.indexOf(name) + 1);
+}
+
+// The scripted draws give the code Red, Blue, Green.
+inline float drawfor(PegColor peg)
+{
+    return (static_cast<float>(peg) - 0.5F) / 5.0F;
+}
+
+// The window with the code Red, Blue, Green, or with a code from the given source.
+struct Game {
+    ScriptedRandom random{{drawfor(Red), drawfor(Blue), drawfor(Green)}};
+    std::unique_ptr<frmChromaquiz> window;
+
+    Game() : window(std::make_unique<frmChromaquiz>(random)) {}
+    explicit Game(RandomSource &source) : window(std::make_unique<frmChromaquiz>(source)) {}
+
+    template <typename T> T *get(const QString &name) const
+    {
+        auto *widget = window->findChild<T *>(name);
+        if (widget == nullptr) {
+            qFatal("no %s", qPrintable(name));
+        }
+        return widget;
+    }
+    [[nodiscard]] QString hints() const { return get<QLabel>("lblHints")->text(); }
+    [[nodiscard]] QStringList order() const
+    {
+        return {get<QLabel>("lblO1")->text(), get<QLabel>("lblO2")->text(), get<QLabel>("lblO3")->text()};
+    }
+    void click(const QString &name) const
+    {
+        QWidget *widget = get<QWidget>(name);
+        // The left edge: an option only takes clicks on its indicator and caption.
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+    }
+    void choose(const QStringList &guess) const
+    {
+        for (int i = 0; i < guess.size(); ++i) {
+            click(QStringLiteral("opt%1%2").arg(guess.at(i)).arg(i + 1));
+        }
+    }
+    [[nodiscard]] bool ended() const { return !window->isVisible(); }
+    bool show() const
+    {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
+    }
+};
+
+// Presses the keys in turn on the focused widget; "=optRed2" chooses that option from code.
+// Like a window manager, it gives the window back the focus a message box took.
+inline void press(const Game &game, const QString &keys)
+{
+    if (!game.window->isActiveWindow()) {
+        game.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(game.window.get()));
+    }
+    for (const QString &key : keys.split(' ', Qt::SkipEmptyParts)) {
+        if (key.startsWith('=')) {
+            game.get<QRadioButton>(key.mid(1))->setChecked(true);
+            continue;
+        }
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers());
+    }
+}
+
+} // namespace chromaquiz::testing
