@@ -162,10 +162,16 @@ void frmChromaquiz::appendhint(const std::string &strLine)
 
 void frmChromaquiz::endprogram()
 {
-    // A disabled window takes no more input, even from events already queued. Closing
-    // the only window ends the event loop with status 0, as the close control does.
-    setEnabled(false);
+    // Closing the only window ends the event loop with status 0, as the close control does.
     close();
+}
+
+void frmChromaquiz::closeEvent(QCloseEvent *event)
+{
+    // However the game ends, a disabled window takes no more input, even from events
+    // already queued.
+    setEnabled(false);
+    QWidget::closeEvent(event);
 }
 
 } // namespace chromaquiz

@@ -29,6 +29,11 @@ public:
     void appendhint(const std::string &strLine) override;
     void endprogram() override;
 
+    [[nodiscard]] const GameState &state() const { return game; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void setupcontrols();
     void setupfocus();
