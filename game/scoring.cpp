@@ -46,8 +46,7 @@ void checkcolors(const GameState &state, std::int16_t &intCCorrect)
 
 std::string hintline(std::int16_t intPCorrect, std::int16_t intCCorrect)
 {
-    return "Pegs correct: " + std::to_string(intPCorrect) + " Colors Correct: " +
-           std::to_string(intCCorrect) + "\r\n";
+    return "Pegs correct: " + std::to_string(intPCorrect) + " Colors Correct: " + std::to_string(intCCorrect) + "\r\n";
 }
 
 } // namespace chromaquiz

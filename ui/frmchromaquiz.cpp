@@ -16,7 +16,7 @@ namespace {
 const QString strTitle = QStringLiteral("Chromaquiz");
 
 struct Place {
-    const char *name;
+    const char *name = nullptr;
     QRect rect;
 };
 

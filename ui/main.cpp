@@ -12,7 +12,7 @@ int main(int /*argc*/, char *argv[])
     // The game takes no command line: the toolkit sees only the program's name, so no
     // argument can load a style sheet, a plugin or a file.
     int intArgs = 1;
-    std::array<char *, 2> args{argv[0], nullptr};
+    std::array<char *, 2> args{*argv, nullptr};
     QApplication app(intArgs, args.data());
     chromaquiz::identifyapplication();
     chromaquiz::installwindowaccessible();

@@ -48,19 +48,19 @@ PegFrame::PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &
     setObjectName(QStringLiteral("fraPeg%1").arg(intPeg));
     for (const PegColorInfo &peg : pegcolors) {
         const QString name = QString::fromUtf8(peg.name.data(), static_cast<qsizetype>(peg.name.size()));
-        auto *option = new QRadioButton(name, this);
-        option->setObjectName(QStringLiteral("opt%1%2").arg(name).arg(intPeg));
-        option->setGeometry(optionplaces.at(static_cast<std::size_t>(peg.value - 1)));
-        option->setFont(bold);
-        paintpeg(*option, peg.value);
-        option->installEventFilter(this);
-        connect(option, &QRadioButton::toggled, this, [this, option, value = peg.value](bool blnChecked) {
+        auto *button = new QRadioButton(name, this);
+        button->setObjectName(QStringLiteral("opt%1%2").arg(name).arg(intPeg));
+        button->setGeometry(optionplaces.at(static_cast<std::size_t>(peg.value - 1)));
+        button->setFont(bold);
+        paintpeg(*button, peg.value);
+        button->installEventFilter(this);
+        connect(button, &QRadioButton::toggled, this, [this, button, value = peg.value](bool blnChecked) {
             if (blnChecked) {
-                keeptabfocus(option);
+                keeptabfocus(button);
                 emit colorchosen(value);
             }
         });
-        options.at(static_cast<std::size_t>(peg.value - 1)) = option;
+        options.at(static_cast<std::size_t>(peg.value - 1)) = button;
     }
 }
 
@@ -97,7 +97,7 @@ bool PegFrame::eventFilter(QObject *watched, QEvent *event)
 // arrow handling skips options that are no Tab stop, which is all but the chosen one here.
 void PegFrame::movechoice(const QObject *from, int intStep)
 {
-    const auto found = std::find(options.begin(), options.end(), from);
+    auto *const found = std::find(options.begin(), options.end(), from);
     if (found == options.end()) {
         return;
     }
@@ -111,14 +111,15 @@ void PegFrame::movechoice(const QObject *from, int intStep)
 // choice was made from code.
 void PegFrame::keeptabfocus(const QRadioButton *checked)
 {
-    for (QRadioButton *option : options) {
-        option->setFocusPolicy(option == checked ? Qt::StrongFocus : Qt::ClickFocus);
+    for (QRadioButton *button : options) {
+        button->setFocusPolicy(button == checked ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }
 
 QRadioButton *PegFrame::checkedoption() const
 {
-    const auto found = std::find_if(options.begin(), options.end(), [](const QRadioButton *o) { return o->isChecked(); });
+    const auto *const found =
+        std::find_if(options.begin(), options.end(), [](const QRadioButton *o) { return o->isChecked(); });
     return found == options.end() ? nullptr : *found;
 }
 

@@ -16,6 +16,12 @@ struct ColorRow {
     std::uint32_t display;
 };
 
+// Rows print as their names in test listings.
+void PrintTo(const ColorRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class ColorTable : public ::testing::TestWithParam<ColorRow> {};
 
 TEST_P(ColorTable, NameAndDisplayColourMatchTheValue)
@@ -36,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Pegs, ColorTable,
 
 TEST(Color, ValueOutsideTheTableLeavesTheTextAsItWas)
 {
-    for (const std::int16_t value : {0, 6, -1}) {
+    for (const std::int16_t value : std::initializer_list<std::int16_t>{0, 6, -1}) {
         std::string empty;
         color(value, empty);
         EXPECT_EQ(empty, "") << value;
@@ -75,6 +81,11 @@ struct DrawRow {
     PegColor peg;
 };
 
+void PrintTo(const DrawRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class DrawPeg : public ::testing::TestWithParam<DrawRow> {};
 
 TEST_P(DrawPeg, MapsTheUnitIntervalOntoOneToFive)
@@ -83,7 +94,8 @@ TEST_P(DrawPeg, MapsTheUnitIntervalOntoOneToFive)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, DrawPeg,
-                         ::testing::Values(DrawRow{"Zero", 0.0F, 1}, DrawRow{"JustBelowOneFifth", std::nextafter(0.2F, 0.0F), 1},
+                         ::testing::Values(DrawRow{"Zero", 0.0F, 1},
+                                           DrawRow{"JustBelowOneFifth", std::nextafter(0.2F, 0.0F), 1},
                                            DrawRow{"OneFifth", 0.2F, 2}, DrawRow{"Half", 0.5F, 3},
                                            DrawRow{"JustBelowFourFifths", std::nextafter(0.8F, 0.0F), 4},
                                            DrawRow{"LargestBelowOne", std::nextafter(1.0F, 0.0F), 5}),

@@ -38,6 +38,12 @@ std::int16_t colorsof(const GameState &state)
     return intCCorrect;
 }
 
+// Rows print as their names in test listings.
+void PrintTo(const ScoreRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
 class Scoring : public ::testing::TestWithParam<ScoreRow> {};
 
 TEST_P(Scoring, CountsPegsAndColours)
@@ -80,8 +86,9 @@ TEST(Scoring, AgreesWithTheDefinitionForEveryCodeAndGuess)
         each(guessed, [&] {
             std::int16_t expected = 0;
             for (PegColor c = 1; c <= intColors; ++c) {
-                expected = static_cast<std::int16_t>(expected + std::min(std::count(code.begin(), code.end(), c),
-                                                                         std::count(guessed.begin(), guessed.end(), c)));
+                expected =
+                    static_cast<std::int16_t>(expected + std::min(std::count(code.begin(), code.end(), c),
+                                                                  std::count(guessed.begin(), guessed.end(), c)));
             }
             const GameState state = played(code, guessed);
             const std::int16_t colors = colorsof(state);

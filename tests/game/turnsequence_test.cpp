@@ -49,8 +49,7 @@ TEST_F(Turns, TenthMissLosesRevealsAndEndsWithoutAHint)
 {
     checkmisses(9);
     checkguess(state, view);
-    EXPECT_EQ(view.calls,
-              (Calls{"message: You lose", "message: The correct answer was, Red, Blue, Green", "end"}));
+    EXPECT_EQ(view.calls, (Calls{"message: You lose", "message: The correct answer was, Red, Blue, Green", "end"}));
 }
 
 class WinningCheck : public Turns, public ::testing::WithParamInterface<int> {};

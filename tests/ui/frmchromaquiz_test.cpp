@@ -67,8 +67,8 @@ void TestWindow::controls_data()
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QString>("accessible");
 
-    const auto row = [](const char *name, const char *kind, const char *parent, const char *caption,
-                        const QRect &rect, bool bold, const char *accessible) {
+    const auto row = [](const char *name, const char *kind, const char *parent, const char *caption, const QRect &rect,
+                        bool bold, const char *accessible) {
         QTest::newRow(name) << kind << parent << caption << rect << bold << accessible;
     };
     row("cmdCheckGuess", "QPushButton", "frmChromaquiz", "Check &Guess", {16, 16, 105, 33}, true, "Check Guess");
@@ -82,7 +82,8 @@ void TestWindow::controls_data()
     row("lblO3", "QLabel", "frmChromaquiz", "Yellow", {464, 232, 81, 17}, true, "Yellow");
     row("cmdGiveUp", "QPushButton", "frmChromaquiz", "&I Give Up!", {384, 264, 81, 33}, false, "I Give Up!");
     row("cmdExit", "QPushButton", "frmChromaquiz", "E&xit", {480, 264, 81, 33}, false, "Exit");
-    const std::array<QRect, 5> places{{{8, 32, 93, 18}, {8, 64, 89, 17}, {8, 96, 89, 17}, {8, 128, 89, 17}, {8, 160, 89, 17}}};
+    const std::array<QRect, 5> places{
+        {{8, 32, 93, 18}, {8, 64, 89, 17}, {8, 96, 89, 17}, {8, 128, 89, 17}, {8, 160, 89, 17}}};
     for (int peg = 1; peg <= 3; ++peg) {
         for (int c = 0; c < 5; ++c) {
             const QByteArray name = QStringLiteral("opt%1%2").arg(colornames.at(c)).arg(peg).toLatin1();
@@ -121,8 +122,8 @@ void TestWindow::controls()
 void TestWindow::optionsDrawTheirCaptionsInTheirColours()
 {
     const Game game;
-    const std::array<QColor, 5> colours{QColor(255, 255, 0), QColor(0, 0, 192), QColor(192, 0, 0),
-                                        QColor(0, 128, 0), QColor(255, 255, 255)};
+    const std::array<QColor, 5> colours{QColor(255, 255, 0), QColor(0, 0, 192), QColor(192, 0, 0), QColor(0, 128, 0),
+                                        QColor(255, 255, 255)};
     for (int peg = 1; peg <= 3; ++peg) {
         for (int c = 0; c < 5; ++c) {
             auto *option = game.get<QRadioButton>(QStringLiteral("opt%1%2").arg(colornames.at(c)).arg(peg));
@@ -221,42 +222,48 @@ void TestWindow::nineWidestHintLinesFitTheLog()
             }
         }
     }
-    QVERIFY2(metrics.horizontalAdvance(widest) <= log->width(),
-             qPrintable(QStringLiteral("%1 px in %2").arg(metrics.horizontalAdvance(widest)).arg(QFontInfo(log->font()).family())));
+    QVERIFY2(
+        metrics.horizontalAdvance(widest) <= log->width(),
+        qPrintable(
+            QStringLiteral("%1 px in %2").arg(metrics.horizontalAdvance(widest)).arg(QFontInfo(log->font()).family())));
     for (int i = 0; i < 9; ++i) {
         game.window->appendhint(widest.toStdString() + "\r\n");
     }
-    const QRect needed = metrics.boundingRect(log->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, log->text());
+    const QRect needed =
+        metrics.boundingRect(log->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, log->text());
     QVERIFY2(needed.height() <= log->contentsRect().height(), qPrintable(QString::number(needed.height())));
 }
 
 void TestWindow::keyboard_data()
 {
     QTest::addColumn<QString>("chosen"); // options selected from code before the keys
-    QTest::addColumn<QString>("keys"); // "=name" chooses an option from code
+    QTest::addColumn<QString>("keys");   // "=name" chooses an option from code
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QStringList>("order");
 
+    const auto row = [](const char *name, const char *chosen, const char *keys, const char *focus,
+                        const QStringList &order) {
+        QTest::newRow(name) << chosen << keys << focus << order;
+    };
     const QStringList yellow{"Yellow", "Yellow", "Yellow"};
-    QTest::newRow("tab enters the first frame at its chosen option") << "" << "Tab" << "optYellow1" << yellow;
-    QTest::newRow("tab takes each frame as one stop")
-        << "" << "Tab Tab Tab Tab" << "cmdGiveUp" << yellow;
-    QTest::newRow("tab goes round from exit to check guess") << "" << "Tab Tab Tab Tab Tab Tab" << "cmdCheckGuess" << yellow;
-    QTest::newRow("shift-tab enters the third frame at an option chosen from code")
-        << "optGreen3" << "Tab Tab Tab Tab Shift+Tab" << "optGreen3" << QStringList{"Yellow", "Yellow", "Green"};
-    QTest::newRow("alt-f leads to the chosen option of the first frame")
-        << "optWhite1" << "Alt+F" << "optWhite1" << QStringList{"White", "Yellow", "Yellow"};
-    QTest::newRow("alt-s leads to an option chosen from code after focus left the frame")
-        << "" << "Alt+S Alt+T =optWhite2 Alt+S" << "optWhite2" << QStringList{"Yellow", "White", "Yellow"};
-    QTest::newRow("shift-tab returns to an option chosen from code after focus left the frame")
-        << "" << "Alt+F Tab =optGreen1 Shift+Tab" << "optGreen1" << QStringList{"Green", "Yellow", "Yellow"};
-    QTest::newRow("alt-s then down leaves the focus on the new choice")
-        << "optRed2" << "Alt+S Down Alt+T Alt+S" << "optGreen2" << QStringList{"Yellow", "Green", "Yellow"};
-    QTest::newRow("alt-t then down chooses the next colour") << "" << "Alt+T Down" << "optBlue3" << QStringList{"Yellow", "Yellow", "Blue"};
-    QTest::newRow("arrows move the choice up and down a frame")
-        << "" << "Alt+F Down Down Up Right" << "optRed1" << QStringList{"Red", "Yellow", "Yellow"};
-    QTest::newRow("arrows stay inside their frame")
-        << "optWhite2" << "Alt+S Down Down Left Left Left Left Left" << "optYellow2" << QStringList{"Yellow", "Yellow", "Yellow"};
+    row("tab enters the first frame at its chosen option", "", "Tab", "optYellow1", yellow);
+    row("tab takes each frame as one stop", "", "Tab Tab Tab Tab", "cmdGiveUp", yellow);
+    row("tab goes round from exit to check guess", "", "Tab Tab Tab Tab Tab Tab", "cmdCheckGuess", yellow);
+    row("shift-tab enters the third frame at an option chosen from code", "optGreen3", "Tab Tab Tab Tab Shift+Tab",
+        "optGreen3", {"Yellow", "Yellow", "Green"});
+    row("alt-f leads to the chosen option of the first frame", "optWhite1", "Alt+F", "optWhite1",
+        {"White", "Yellow", "Yellow"});
+    row("alt-s leads to an option chosen from code after focus left the frame", "", "Alt+S Alt+T =optWhite2 Alt+S",
+        "optWhite2", {"Yellow", "White", "Yellow"});
+    row("shift-tab returns to an option chosen from code after focus left the frame", "",
+        "Alt+F Tab =optGreen1 Shift+Tab", "optGreen1", {"Green", "Yellow", "Yellow"});
+    row("alt-s then down leaves the focus on the new choice", "optRed2", "Alt+S Down Alt+T Alt+S", "optGreen2",
+        {"Yellow", "Green", "Yellow"});
+    row("alt-t then down chooses the next colour", "", "Alt+T Down", "optBlue3", {"Yellow", "Yellow", "Blue"});
+    row("arrows move the choice up and down a frame", "", "Alt+F Down Down Up Right", "optRed1",
+        {"Red", "Yellow", "Yellow"});
+    row("arrows stay inside their frame", "optWhite2", "Alt+S Down Down Left Left Left Left Left", "optYellow2",
+        yellow);
 }
 
 void TestWindow::keyboard()
@@ -283,23 +290,24 @@ void TestWindow::games_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("ends");
 
+    const auto row = [](const char *name, const QStringList &steps, const QStringList &messages, bool ends) {
+        QTest::newRow(name) << steps << messages << ends;
+    };
     const QString miss = "Red Red Red check";
     const QString reveal = "The correct answer was, Red, Blue, Green";
-    QTest::newRow("win at the first check") << QStringList{"Red Blue Green check"} << QStringList{"You won!"} << true;
-    QTest::newRow("ninth check warns before its hint") << QStringList(9, miss) << QStringList{"Last Guess"} << false;
-    QTest::newRow("win at the tenth check shows only the win")
-        << (QStringList(9, miss) << "Red Blue Green check") << QStringList{"Last Guess", "You won!"} << true;
-    QTest::newRow("tenth miss loses and reveals") << (QStringList(9, "White Yellow Blue check") << miss)
-                                                  << QStringList{"Last Guess", "You lose", reveal} << true;
-    QTest::newRow("give up before any check") << QStringList{"giveup"} << QStringList{reveal} << true;
-    QTest::newRow("give up after checks") << QStringList{miss, "Green Green Blue check", "giveup"}
-                                          << QStringList{reveal} << true;
-    QTest::newRow("exit asks nothing") << QStringList{miss, "exit"} << QStringList{} << true;
-    QTest::newRow("close control asks nothing") << QStringList{"close"} << QStringList{} << true;
-    QTest::newRow("access keys check and give up")
-        << QStringList{"Red Red Blue Alt+G", "White Blue Green Alt+G", "Alt+I"} << QStringList{reveal} << true;
-    QTest::newRow("access key wins") << QStringList{"Red Blue Green Alt+G"} << QStringList{"You won!"} << true;
-    QTest::newRow("access key exits") << QStringList{miss, "Alt+X"} << QStringList{} << true;
+    row("win at the first check", {"Red Blue Green check"}, {"You won!"}, true);
+    row("ninth check warns before its hint", QStringList(9, miss), {"Last Guess"}, false);
+    row("win at the tenth check shows only the win", QStringList(9, miss) << "Red Blue Green check",
+        {"Last Guess", "You won!"}, true);
+    row("tenth miss loses and reveals", QStringList(9, "White Yellow Blue check") << miss,
+        {"Last Guess", "You lose", reveal}, true);
+    row("give up before any check", {"giveup"}, {reveal}, true);
+    row("give up after checks", {miss, "Green Green Blue check", "giveup"}, {reveal}, true);
+    row("exit asks nothing", {miss, "exit"}, {}, true);
+    row("close control asks nothing", {"close"}, {}, true);
+    row("access keys check and give up", {"Red Red Blue Alt+G", "White Blue Green Alt+G", "Alt+I"}, {reveal}, true);
+    row("access key wins", {"Red Blue Green Alt+G"}, {"You won!"}, true);
+    row("access key exits", {miss, "Alt+X"}, {}, true);
 }
 
 void TestWindow::games()
@@ -313,7 +321,8 @@ void TestWindow::games()
     const MessageBoxes boxes;
     QString expected;
     const std::map<QString, QString> buttons{{"check", "cmdCheckGuess"}, {"giveup", "cmdGiveUp"}, {"exit", "cmdExit"}};
-    const std::map<QString, QString> accesskeys{{"Alt+G", "cmdCheckGuess"}, {"Alt+I", "cmdGiveUp"}, {"Alt+X", "cmdExit"}};
+    const std::map<QString, QString> accesskeys{
+        {"Alt+G", "cmdCheckGuess"}, {"Alt+I", "cmdGiveUp"}, {"Alt+X", "cmdExit"}};
     for (const QString &step : steps) {
         QStringList words = step.split(' ');
         const QString action = words.takeLast();

@@ -50,8 +50,8 @@ private:
         }
         last = box;
         QAbstractButton *ok = box->button(QMessageBox::Ok);
-        seen.push_back({box->windowTitle(), box->text(), box->icon(), box->buttons().size(), ok != nullptr,
-                        box->isModal()});
+        seen.push_back(
+            {box->windowTitle(), box->text(), box->icon(), box->buttons().size(), ok != nullptr, box->isModal()});
         if (ok != nullptr) {
             ok->click();
         } else {

@@ -70,8 +70,8 @@ struct Model {
             pegs += guess.at(i) == code.at(i) ? 1 : 0;
         }
         for (PegColor c = 1; c <= 5; ++c) {
-            colours += static_cast<int>(std::min(std::count(guess.begin(), guess.end(), c),
-                                                 std::count(code.begin(), code.end(), c)));
+            colours += static_cast<int>(
+                std::min(std::count(guess.begin(), guess.end(), c), std::count(code.begin(), code.end(), c)));
         }
         hints += QStringLiteral("Pegs correct: %1 Colors Correct: %2\r\n").arg(pegs).arg(colours);
     }
@@ -217,13 +217,20 @@ QString disagreement(const Game &game, const Model &model, const MessageBoxes &b
         return QStringLiteral("messages %1, expected %2").arg(boxes.texts().join('|'), model.messages.join('|'));
     }
     if (game.ended() != model.over || closes.closes != (model.over ? 1 : 0)) {
-        return QStringLiteral("ended %1 with %2 closes, expected %3").arg(game.ended()).arg(closes.closes).arg(model.over);
+        return QStringLiteral("ended %1 with %2 closes, expected %3")
+            .arg(game.ended() ? "yes" : "no")
+            .arg(closes.closes)
+            .arg(model.over ? "yes" : "no");
     }
     const std::array<std::int16_t, 3> guess{state.intGuess1, state.intGuess2, state.intGuess3};
     for (std::size_t i = 0; i < 3; ++i) {
-        if (guess.at(i) != model.guess.at(i) || game.order().at(static_cast<int>(i)) != colornames.at(model.guess.at(i) - 1)) {
+        if (guess.at(i) != model.guess.at(i) ||
+            game.order().at(static_cast<int>(i)) != colornames.at(model.guess.at(i) - 1)) {
             return QStringLiteral("peg %1 is %2 (label %3), expected %4")
-                .arg(i + 1).arg(guess.at(i)).arg(game.order().at(static_cast<int>(i))).arg(model.guess.at(i));
+                .arg(i + 1)
+                .arg(guess.at(i))
+                .arg(game.order().at(static_cast<int>(i)))
+                .arg(model.guess.at(i));
         }
     }
     return {};
@@ -252,7 +259,8 @@ QString playone(std::uint32_t seed, int maxsteps, int &played, std::map<QString,
         const QString why = disagreement(game, model, boxes, closes);
         if (!why.isEmpty()) {
             return QStringLiteral("seed %1, code %2: %3\nsteps: %4")
-                .arg(seed).arg(model.reveal(), why, player.steps.join(", "));
+                .arg(seed)
+                .arg(model.reveal(), why, player.steps.join(", "));
         }
     }
     ++endings[model.ending.isEmpty() ? QStringLiteral("still playing") : model.ending];

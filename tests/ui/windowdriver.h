@@ -35,7 +35,7 @@ struct Game {
     Game() : window(std::make_unique<frmChromaquiz>(random)) {}
     explicit Game(RandomSource &source) : window(std::make_unique<frmChromaquiz>(source)) {}
 
-    template <typename T> T *get(const QString &name) const
+    template <typename T> [[nodiscard]] T *get(const QString &name) const
     {
         auto *widget = window->findChild<T *>(name);
         if (widget == nullptr) {
@@ -50,7 +50,7 @@ struct Game {
     }
     void click(const QString &name) const
     {
-        QWidget *widget = get<QWidget>(name);
+        auto *widget = get<QWidget>(name);
         // The left edge: an option only takes clicks on its indicator and caption.
         QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
     }
@@ -61,7 +61,7 @@ struct Game {
         }
     }
     [[nodiscard]] bool ended() const { return !window->isVisible(); }
-    bool show() const
+    [[nodiscard]] bool show() const
     {
         window->show();
         window->activateWindow();
