@@ -9,15 +9,17 @@ ifdef CI
 WARNINGS_AS_ERRORS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 endif
 
-BUILD_PACKAGES := cmake g++ make pkg-config libgtest-dev qt6-base-dev fonts-liberation2
+BUILD_PACKAGES := cmake g++ make pkg-config libgtest-dev qt6-base-dev fonts-liberation2 \
+	libx11-dev libxdamage-dev libxtst-dev
 RUN_PACKAGES := $(BUILD_PACKAGES) qt6-wayland
 LINT_PACKAGES := $(BUILD_PACKAGES) clang-format clang-tidy cppcheck
+BENCH_PACKAGES := $(BUILD_PACKAGES) xvfb xauth dbus valgrind python3
 TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth xdotool wmctrl openbox dbus at-spi2-core python3-pyatspi \
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file
 PACKAGE_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file
 SCREENSHOT_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool imagemagick
 
-.PHONY: all build run test test-asan format format-check lint package screenshot clean deps-build deps-run deps-test deps-screenshot deps-package deps-lint
+.PHONY: all build run test test-asan bench format format-check lint package screenshot clean deps-build deps-run deps-test deps-screenshot deps-package deps-lint deps-bench
 
 all: build
 
@@ -27,6 +29,8 @@ deps-run:
 	@tools/ensure-packages $(RUN_PACKAGES)
 deps-test:
 	@tools/ensure-packages $(TEST_PACKAGES)
+deps-bench:
+	@tools/ensure-packages $(BENCH_PACKAGES)
 deps-lint:
 	@tools/ensure-packages $(LINT_PACKAGES)
 deps-package:
@@ -34,10 +38,9 @@ deps-package:
 deps-screenshot:
 	@tools/ensure-packages $(SCREENSHOT_PACKAGES)
 
-$(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WARNINGS_AS_ERRORS)
-
-build: deps-build $(BUILD_DIR)/CMakeCache.txt
+# Configured every time, so that a tree first built by another target gets these options.
+build: deps-build
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCHROMAQUIZ_BENCH=ON $(WARNINGS_AS_ERRORS)
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 run: deps-run build
@@ -67,6 +70,10 @@ format-check: deps-lint
 
 lint: deps-lint build
 	tools/lint $(BUILD_DIR)
+
+# Start-up, memory and click response against the two reference programs in bench/.
+bench: deps-bench build
+	bench/run --build $(BUILD_DIR)
 
 package: deps-package build
 	cd $(BUILD_DIR) && cpack
