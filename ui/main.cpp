@@ -1,5 +1,6 @@
 #include "appidentity.h"
 #include "frmchromaquiz.h"
+#include "gamefont.h"
 #include "pegrandom.h"
 #include "windowaccessible.h"
 
@@ -16,6 +17,8 @@ int main(int /*argc*/, char *argv[])
     QApplication app(intArgs, args.data());
     chromaquiz::identifyapplication();
     chromaquiz::installwindowaccessible();
+    // Message boxes take the window's face too, so that showing one loads no other font.
+    QApplication::setFont(chromaquiz::gamefont(QFont::Normal));
 
     chromaquiz::PegRandom random;
     chromaquiz::frmChromaquiz window(random);
