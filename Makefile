@@ -17,7 +17,7 @@ BENCH_PACKAGES := $(BUILD_PACKAGES) xvfb xauth dbus valgrind python3
 TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth xdotool wmctrl openbox dbus at-spi2-core python3-pyatspi \
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file
 PACKAGE_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file
-SCREENSHOT_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool imagemagick
+SCREENSHOT_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl imagemagick
 
 .PHONY: all build run test test-asan bench format format-check lint package screenshot clean deps-build deps-run deps-test deps-screenshot deps-package deps-lint deps-bench
 
