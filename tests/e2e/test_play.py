@@ -103,6 +103,12 @@ class XGameTest(unittest.TestCase):
                  report=self.game.report)
         self.assertTrue(self.game.control("Red", frame="Second Peg").getState().contains(pyatspi.STATE_CHECKED))
 
+    def test_screen_reader_toggle_chooses_an_option(self):
+        # An assistive tool's Toggle action checks the option without a click.
+        do_action(self.game.control("Green", frame="Third Peg"), "Toggle")
+        wait_for(lambda: self.game.order() == ["Yellow", "Yellow", "Green"], "lblO3 to read Green",
+                 report=self.game.report)
+
     def test_keyboard_game_to_the_end_agrees_with_the_revealed_code(self):
         # Ten different guesses; a win on the way ends the game early.
         guesses = [(COLOURS[i % 5], COLOURS[(i // 5 + i) % 5], COLOURS[(3 * i + 1) % 5]) for i in range(10)]
@@ -171,10 +177,14 @@ class WaylandGameTest(unittest.TestCase):
             session.close()
 
 
-def press(accessible):
+def do_action(accessible, name):
     action = accessible.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press"))
+    action.doAction(names.index(name))
+
+
+def press(accessible):
+    do_action(accessible, "Press")
 
 
 if __name__ == "__main__":
