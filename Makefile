@@ -9,34 +9,24 @@ ifdef CI
 WARNINGS_AS_ERRORS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 endif
 
-BUILD_PACKAGES := cmake g++ make pkg-config libgtest-dev qt6-base-dev fonts-liberation2 \
+# What each target needs from Debian's packages; `deps-NAME` installs those of NAME_packages
+# that are missing.
+build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev fonts-liberation2 \
 	libx11-dev libxdamage-dev libxtst-dev
-RUN_PACKAGES := $(BUILD_PACKAGES) qt6-wayland
-LINT_PACKAGES := $(BUILD_PACKAGES) clang-format clang-tidy cppcheck
-BENCH_PACKAGES := $(BUILD_PACKAGES) xvfb xauth dbus valgrind python3
-TEST_PACKAGES := $(BUILD_PACKAGES) xvfb xauth xdotool wmctrl openbox dbus at-spi2-core python3-pyatspi \
+run_packages := $(build_packages) qt6-wayland
+test_packages := $(build_packages) xvfb xauth xdotool wmctrl openbox dbus at-spi2-core python3-pyatspi \
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file
-PACKAGE_PACKAGES := $(BUILD_PACKAGES) dpkg-dev file
-SCREENSHOT_PACKAGES := $(BUILD_PACKAGES) xvfb xauth openbox xdotool wmctrl imagemagick
+lint_packages := $(build_packages) clang-format clang-tidy cppcheck
+bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
+package_packages := $(build_packages) dpkg-dev file
+screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick
 
-.PHONY: all build run test test-asan bench format format-check lint package screenshot clean deps-build deps-run deps-test deps-screenshot deps-package deps-lint deps-bench
+.PHONY: all build run test test-asan bench format format-check lint package screenshot clean
 
 all: build
 
-deps-build:
-	@tools/ensure-packages $(BUILD_PACKAGES)
-deps-run:
-	@tools/ensure-packages $(RUN_PACKAGES)
-deps-test:
-	@tools/ensure-packages $(TEST_PACKAGES)
-deps-bench:
-	@tools/ensure-packages $(BENCH_PACKAGES)
-deps-lint:
-	@tools/ensure-packages $(LINT_PACKAGES)
-deps-package:
-	@tools/ensure-packages $(PACKAGE_PACKAGES)
-deps-screenshot:
-	@tools/ensure-packages $(SCREENSHOT_PACKAGES)
+deps-%:
+	@tools/ensure-packages $($*_packages)
 
 # Configured every time, so that a tree first built by another target gets these options.
 build: deps-build
@@ -82,4 +72,4 @@ screenshot: deps-screenshot build
 	tools/screenshot $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
