@@ -16,7 +16,7 @@ namespace {
 const QString strTitle = QStringLiteral("Chromaquiz");
 
 struct Place {
-    const char *name = nullptr;
+    const char *caption = nullptr;
     QRect rect;
 };
 
@@ -51,11 +51,6 @@ QLabel *makelabel(const QString &strCaption, const QString &name, const QRect &r
     return label;
 }
 
-QString qtext(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 frmChromaquiz::frmChromaquiz(RandomSource &random, QWidget *parent) : QWidget(parent)
@@ -84,7 +79,7 @@ void frmChromaquiz::setupcontrols()
 
     for (std::int16_t intPeg = 1; intPeg <= intPegs; ++intPeg) {
         const auto i = static_cast<std::size_t>(intPeg - 1);
-        fraPeg.at(i) = new PegFrame(intPeg, QString::fromLatin1(frameplaces.at(i).name), bold, this);
+        fraPeg.at(i) = new PegFrame(intPeg, QString::fromLatin1(frameplaces.at(i).caption), bold, this);
         fraPeg.at(i)->setGeometry(frameplaces.at(i).rect);
         connect(fraPeg.at(i), &PegFrame::colorchosen, this,
                 [this, intPeg](PegColor intColor) { opt_Click(intPeg, intColor); });
@@ -129,7 +124,7 @@ void frmChromaquiz::opt_Click(std::int16_t intPeg, PegColor intColor)
 {
     game.setpeg(intPeg, intColor);
     QLabel *label = lblO.at(static_cast<std::size_t>(intPeg - 1));
-    label->setText(qtext(pegcolors.at(static_cast<std::size_t>(intColor - 1)).name));
+    label->setText(colorname(intColor));
     paintpeg(*label, intColor);
 }
 
@@ -150,14 +145,14 @@ void frmChromaquiz::cmdExit_Click()
 
 void frmChromaquiz::showmessage(const std::string &strMessage)
 {
-    QMessageBox box(QMessageBox::NoIcon, strTitle, qtext(strMessage), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, strTitle, QString::fromStdString(strMessage), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void frmChromaquiz::appendhint(const std::string &strLine)
 {
-    lblHints->setText(lblHints->text() + qtext(strLine));
+    lblHints->setText(lblHints->text() + QString::fromStdString(strLine));
 }
 
 void frmChromaquiz::endprogram()

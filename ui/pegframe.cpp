@@ -47,7 +47,7 @@ PegFrame::PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &
 {
     setObjectName(QStringLiteral("fraPeg%1").arg(intPeg));
     for (const PegColorInfo &peg : pegcolors) {
-        const QString name = QString::fromUtf8(peg.name.data(), static_cast<qsizetype>(peg.name.size()));
+        const QString name = colorname(peg.value);
         auto *button = new QRadioButton(name, this);
         button->setObjectName(QStringLiteral("opt%1%2").arg(name).arg(intPeg));
         button->setGeometry(optionplaces.at(static_cast<std::size_t>(peg.value - 1)));

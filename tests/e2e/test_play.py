@@ -94,7 +94,7 @@ class XGameTest(unittest.TestCase):
         reveal = REVEAL.match(self.game.wait_alert("the revealed code"))
         self.assertIsNotNone(reveal, self.game.messages)
         self.assertTrue(set(reveal.groups()) <= set(COLOURS), reveal.groups())
-        self.game.dismiss()
+        press_ok(self.game)  # as a screen reader user would
         self.assert_exits_cleanly()
 
     def test_mouse_click_chooses_an_option(self):
@@ -170,7 +170,7 @@ class WaylandGameTest(unittest.TestCase):
                 press(game.control("Exit"))
             else:  # the code was Yellow, Yellow, Yellow
                 self.assertEqual(game.alert_text(), "You won!")
-                press(next(c for c in game.alerts()[0] if c.getRole() == pyatspi.ROLE_PUSH_BUTTON))
+                press_ok(game)
             self.assertEqual(game.wait_exit(), 0, game.report())
         finally:
             game.end()
@@ -185,6 +185,11 @@ def do_action(accessible, name):
 
 def press(accessible):
     do_action(accessible, "Press")
+
+
+def press_ok(game):
+    """Presses the OK button of the message box that is up."""
+    press(pyatspi.findDescendant(game.alerts()[0], lambda c: c.getRole() == pyatspi.ROLE_PUSH_BUTTON))
 
 
 if __name__ == "__main__":
