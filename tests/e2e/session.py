@@ -55,27 +55,42 @@ class XSession:
     """Xvfb on a free display, with openbox giving the game's window the focus."""
 
     def __init__(self):
+        # -noreset: by default the server resets whenever its last client leaves, and
+        # openbox, connecting while wmctrl polls, would be refused.
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
-        with os.fdopen(read_end) as displays:
-            number = displays.readline().strip()
-        if not number:
-            stop(self.xvfb)
-            raise RuntimeError("Xvfb gave no display")
-        self.env = dict(os.environ, DISPLAY=f":{number}", QT_QPA_PLATFORM="xcb")
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: self.run("wmctrl", "-m").returncode == 0, "openbox to manage the display")
+        self.wm = None
+        try:
+            with os.fdopen(read_end) as displays:
+                number = displays.readline().strip()
+            if not number:
+                raise RuntimeError("Xvfb gave no display")
+            self.env = dict(os.environ, DISPLAY=f":{number}", QT_QPA_PLATFORM="xcb")
+            self.env.pop("WAYLAND_DISPLAY", None)
+            self.wm_log = tempfile.TemporaryFile(mode="w+")
+            self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=self.wm_log,
+                                       stderr=subprocess.STDOUT)
+            wait_for(lambda: self.run("wmctrl", "-m").returncode == 0, "openbox to manage the display",
+                     report=self.wm_report)
+        except BaseException:
+            self.close()
+            raise
+
+    def wm_report(self):
+        self.wm_log.seek(0)
+        state = "running" if self.wm.poll() is None else f"ended with {self.wm.returncode}"
+        return f"openbox {state}: {self.wm_log.read()!r}"
 
     def run(self, *command):
         return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30)
 
     def close(self):
-        stop(self.wm)
+        if self.wm is not None:
+            stop(self.wm)
+            self.wm_log.close()
         stop(self.xvfb)
 
 
@@ -92,11 +107,15 @@ class WaylandSession:
         self.weston = subprocess.Popen(
             ["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0", "--no-config"],
             env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
-        wait_for(lambda: os.path.exists(os.path.join(self.runtime, socket)) or self.weston.poll() is not None,
-                 "weston's socket")
-        if self.weston.poll() is not None:
-            self.log.seek(0)
-            raise RuntimeError(f"weston did not start:\n{self.log.read()}")
+        try:
+            wait_for(lambda: os.path.exists(os.path.join(self.runtime, socket)) or self.weston.poll() is not None,
+                     "weston's socket")
+            if self.weston.poll() is not None:
+                self.log.seek(0)
+                raise RuntimeError(f"weston did not start:\n{self.log.read()}")
+        except BaseException:
+            self.close()
+            raise
 
     def close(self):
         stop(self.weston)
@@ -124,8 +143,13 @@ class Game:
         self.output = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen([binary], env=env, stdout=self.output, stderr=subprocess.STDOUT)
         self.messages = []  # every message box text read, in order
-        self.app = wait_for(self._find_app, "the game on the accessibility bus", report=self.report)
-        self.window = wait_for(lambda: self._window(), "the game's window", report=self.report)
+        self.app = None
+        try:
+            self.app = wait_for(self._find_app, "the game on the accessibility bus", report=self.report)
+            self.window = wait_for(lambda: self._window(), "the game's window", report=self.report)
+        except BaseException:
+            self.end()
+            raise
 
     # -- reading -------------------------------------------------------------------------
     def _find_app(self):
@@ -145,7 +169,7 @@ class Game:
     def report(self):
         self.output.seek(0)
         lines = [f"the game's output: {self.output.read()!r}", f"messages read so far: {self.messages}"]
-        if getattr(self, "app", None) is not None:
+        if self.app is not None:
             lines.append(describe(self.app))
         return "\n".join(lines)
 
@@ -201,9 +225,13 @@ class XGame(Game):
 
     def __init__(self, binary, session):
         super().__init__(binary, session)
-        found = wait_for(lambda: self._visible_windows(), "the game's window on screen", report=self.report)
-        self.xid = found[0]
-        self.wait_focus()
+        try:
+            self.xid = wait_for(lambda: self._visible_windows(), "the game's window on screen",
+                                report=self.report)[0]
+            self.wait_focus()
+        except BaseException:
+            self.end()
+            raise
 
     def _visible_windows(self):
         result = self.session.run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),

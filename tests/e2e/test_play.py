@@ -41,9 +41,7 @@ class XGameTest(unittest.TestCase):
 
     def setUp(self):
         self.game = XGame(BINARY, self.session)
-
-    def tearDown(self):
-        self.game.end()
+        self.addCleanup(self.game.end)
 
     def choose(self, guess):
         """Sets the three pegs with the frames' access keys and the arrow keys."""
@@ -159,22 +157,20 @@ class XGameTest(unittest.TestCase):
 class WaylandGameTest(unittest.TestCase):
     def test_screen_reader_plays_a_check_and_exits(self):
         session = WaylandSession()
+        self.addCleanup(session.close)
         game = Game(BINARY, session)
-        try:
-            names = {c.name for c in game.window}
-            self.assertTrue({"Check Guess", "I Give Up!", "Exit", *FRAMES} <= names, game.report())
-            press(game.control("Check Guess"))
-            wait_for(lambda: game.hints() or game.alert_text(), "the first hint", report=game.report)
-            if game.hints():
-                self.assertRegex(game.hints()[0], r"^Pegs correct: [0-3] Colors Correct: [0-3]$")
-                press(game.control("Exit"))
-            else:  # the code was Yellow, Yellow, Yellow
-                self.assertEqual(game.alert_text(), "You won!")
-                press_ok(game)
-            self.assertEqual(game.wait_exit(), 0, game.report())
-        finally:
-            game.end()
-            session.close()
+        self.addCleanup(game.end)
+        names = {c.name for c in game.window}
+        self.assertTrue({"Check Guess", "I Give Up!", "Exit", *FRAMES} <= names, game.report())
+        press(game.control("Check Guess"))
+        wait_for(lambda: game.hints() or game.alert_text(), "the first hint", report=game.report)
+        if game.hints():
+            self.assertRegex(game.hints()[0], r"^Pegs correct: [0-3] Colors Correct: [0-3]$")
+            press(game.control("Exit"))
+        else:  # the code was Yellow, Yellow, Yellow
+            self.assertEqual(game.alert_text(), "You won!")
+            press_ok(game)
+        self.assertEqual(game.wait_exit(), 0, game.report())
 
 
 def do_action(accessible, name):
