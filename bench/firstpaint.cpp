@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,14 @@ double now()
 {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Whether the program still runs, without reaping it: its exit status and usage are
+// read once it has ended.
+bool running(pid_t program)
+{
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(program), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
 }
 
 int ignoreerrors(Display * /*display*/, XErrorEvent * /*error*/)
@@ -133,21 +142,22 @@ public:
     {
         const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
         const Atom deletewindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
-        for (auto window = maporder.rbegin(); window != maporder.rend(); ++window) {
-            if (!windows[*window].mapped) {
+        for (std::size_t i = maporder.size(); i-- > 0;) {
+            const Window window = maporder[i];
+            if (!windows[window].mapped) {
                 continue;
             }
             XEvent event{};
             event.xclient.type = ClientMessage;
-            event.xclient.window = *window;
+            event.xclient.window = window;
             event.xclient.message_type = protocols;
             event.xclient.format = 32;
             event.xclient.data.l[0] = static_cast<long>(deletewindow);
             event.xclient.data.l[1] = CurrentTime;
-            XSendEvent(display, *window, False, NoEventMask, &event);
+            XSendEvent(display, window, False, NoEventMask, &event);
             XFlush(display);
             const double start = now();
-            while (windows[*window].mapped && now() - start < 3000 && waitpid(program, nullptr, WNOHANG) == 0) {
+            while (windows[window].mapped && now() - start < 3000 && running(program)) {
                 pump(20);
             }
         }
@@ -162,16 +172,18 @@ private:
             XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles);
             XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
             windows[event.xcreatewindow.window];
-        } else if (event.type == MapNotify && windows.count(event.xmap.window) != 0) {
+        } else if (event.type == MapNotify && windows.contains(event.xmap.window)) {
             Watched &window = windows[event.xmap.window];
             if (!window.mapped) {
                 window.mapped = true;
                 maporder.push_back(event.xmap.window);
                 first = first == None ? event.xmap.window : first;
             }
-        } else if (event.type == UnmapNotify && windows.count(event.xunmap.window) != 0) {
+        } else if (event.type == UnmapNotify && windows.contains(event.xunmap.window)) {
             windows[event.xunmap.window].mapped = false;
         } else if (event.type == damagebase + XDamageNotify) {
+            // Xlib hands extension events over as an XEvent to be cast to their own type.
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
             const auto &damage = reinterpret_cast<const XDamageNotifyEvent &>(event);
             auto found = windows.find(damage.drawable);
             if (found != windows.end() && found->second.mapped) {
@@ -204,31 +216,60 @@ private:
     Window first = None;
 };
 
+struct Options {
+    double quietms = 250;
+    std::vector<std::pair<int, int>> clicks;
+    std::size_t program = 0; // where the program's own command line starts
+};
+
+// False on a command line that is not of the usage's form.
+bool parse(std::span<char *> args, Options &options)
+{
+    std::size_t arg = 1;
+    for (; arg < args.size() && std::string(args[arg]) != "--"; ++arg) {
+        const std::string option = args[arg];
+        if (option == "--quiet" && arg + 1 < args.size()) {
+            options.quietms = std::atof(args[++arg]);
+        } else if (option == "--click" && arg + 1 < args.size()) {
+            int x = 0;
+            int y = 0;
+            if (std::sscanf(args[++arg], "%d,%d", &x, &y) != 2) {
+                return false;
+            }
+            options.clicks.emplace_back(x, y);
+        } else {
+            return false;
+        }
+    }
+    options.program = arg + 1;
+    return options.program < args.size();
+}
+
+// Waits up to five seconds for the program to end, then kills it; its exit status and usage.
+std::pair<int, rusage> reap(pid_t program)
+{
+    int status = 0;
+    rusage usage{};
+    const double deadline = now() + 5000;
+    while (wait4(program, &status, WNOHANG, &usage) == 0) {
+        if (now() > deadline) {
+            kill(program, SIGKILL);
+            wait4(program, &status, 0, &usage);
+            break;
+        }
+        usleep(10000);
+    }
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, usage};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    double quietms = 250;
-    std::vector<std::pair<int, int>> clicks;
-    int arg = 1;
-    for (; arg < argc && std::string(argv[arg]) != "--"; ++arg) {
-        const std::string option = argv[arg];
-        if (option == "--quiet" && arg + 1 < argc) {
-            quietms = std::atof(argv[++arg]);
-        } else if (option == "--click" && arg + 1 < argc) {
-            int x = 0;
-            int y = 0;
-            if (std::sscanf(argv[++arg], "%d,%d", &x, &y) != 2) {
-                return 2;
-            }
-            clicks.emplace_back(x, y);
-        } else {
-            std::fprintf(stderr, "usage: firstpaint [--quiet MS] [--click X,Y]... -- PROGRAM [ARG...]\n");
-            return 2;
-        }
-    }
-    if (arg + 1 >= argc) {
-        std::fprintf(stderr, "firstpaint: no program given\n");
+    const std::span<char *> args(argv, static_cast<std::size_t>(argc));
+    Options options;
+    if (!parse(args, options)) {
+        std::fprintf(stderr, "usage: firstpaint [--quiet MS] [--click X,Y]... -- PROGRAM [ARG...]\n");
         return 2;
     }
     Display *display = XOpenDisplay(nullptr);
@@ -241,28 +282,20 @@ int main(int argc, char *argv[])
     const double start = now();
     const pid_t program = fork();
     if (program == 0) {
-        execvp(argv[arg + 1], &argv[arg + 1]);
+        const std::span<char *> command = args.subspan(options.program); // ends in argv's null
+        execvp(command[0], command.data());
         _exit(127);
     }
-    const double painted = probe.firstpaint(quietms);
+    const double painted = probe.firstpaint(options.quietms);
     std::printf("paint_ms=%.3f\n", painted < 0 ? -1 : painted - start);
-    for (std::size_t i = 0; i < clicks.size(); ++i) {
-        const auto [repaint, opened] = probe.click(clicks[i].first, clicks[i].second, quietms);
+    for (std::size_t i = 0; i < options.clicks.size(); ++i) {
+        const auto [x, y] = options.clicks[i];
+        const auto [repaint, opened] = probe.click(x, y, options.quietms);
         std::printf("click%zu_ms=%.3f\nclick%zu_window_ms=%.3f\n", i + 1, repaint, i + 1, opened);
     }
     probe.closeall(program);
-    int status = 0;
-    rusage usage{};
-    const double deadline = now() + 5000;
-    while (wait4(program, &status, WNOHANG, &usage) == 0) {
-        if (now() > deadline) {
-            kill(program, SIGKILL);
-            wait4(program, &status, 0, &usage);
-            break;
-        }
-        usleep(10000);
-    }
-    std::printf("maxrss_kb=%ld\nstatus=%d\n", usage.ru_maxrss, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    const auto [status, usage] = reap(program);
+    std::printf("maxrss_kb=%ld\nstatus=%d\n", usage.ru_maxrss, status);
     XCloseDisplay(display);
     return painted < 0 ? 1 : 0;
 }

@@ -17,7 +17,7 @@ const QString &gamefamily()
         const QStringList installed = QFontDatabase::families();
         for (const char *candidate : {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo",
                                       "Nimbus Sans", "Arial", "Helvetica"}) {
-            const QString name = QString::fromLatin1(candidate);
+            QString name = QString::fromLatin1(candidate);
             if (installed.contains(name, Qt::CaseInsensitive)) {
                 return name;
             }
