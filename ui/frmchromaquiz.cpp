@@ -85,7 +85,7 @@ void frmChromaquiz::setupcontrols()
                 [this, intPeg](PegColor intColor) { opt_Click(intPeg, intColor); });
     }
 
-    lblOrder = makelabel(QStringLiteral("Order:"), QStringLiteral("lblOrder"), {184, 216, 81, 17}, this);
+    makelabel(QStringLiteral("Order:"), QStringLiteral("lblOrder"), {184, 216, 81, 17}, this);
     for (std::int16_t intPeg = 1; intPeg <= intPegs; ++intPeg) {
         const auto i = static_cast<std::size_t>(intPeg - 1);
         lblO.at(i) = makelabel(QString(), QStringLiteral("lblO%1").arg(intPeg), orderplaces.at(i), this);

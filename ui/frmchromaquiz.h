@@ -48,7 +48,6 @@ private:
     QPushButton *cmdGiveUp = nullptr;
     QPushButton *cmdExit = nullptr;
     QLabel *lblHints = nullptr;
-    QLabel *lblOrder = nullptr;
     std::array<PegFrame *, intPegs> fraPeg{};
     std::array<QLabel *, intPegs> lblO{};
 };
