@@ -9,15 +9,11 @@
 
 #include <QAccessible>
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTest>
-
-#include <memory>
 
 using namespace chromaquiz;
 using namespace chromaquiz::testing;

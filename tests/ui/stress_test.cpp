@@ -34,14 +34,10 @@ struct Model {
     std::int16_t checks = 0;
     QString hints;
     QStringList messages;
-    bool over = false;
-    QString ending;
+    QString ending; // empty while the game runs
 
-    void end(const QString &how)
-    {
-        over = true;
-        ending = how;
-    }
+    [[nodiscard]] bool over() const { return !ending.isEmpty(); }
+    void end(const QString &how) { ending = how; }
 
     [[nodiscard]] QString reveal() const
     {
@@ -126,17 +122,17 @@ private:
         steps << how + " " + name;
         if (how == "click") {
             game.click(name);
-        } else if (!model.over) { // code only selects while the game runs, as start-up does
+        } else if (!model.over()) { // code only selects while the game runs, as start-up does
             game.get<QRadioButton>(name)->setChecked(true);
         }
-        if (!model.over) {
+        if (!model.over()) {
             model.guess.at(peg - 1) = colour;
         }
     }
 
     void choosebykeys()
     {
-        if (model.over) {
+        if (model.over()) {
             return;
         }
         const int peg = pick(1, 3);
@@ -160,7 +156,7 @@ private:
 
     void presskeys(const QString &keys, const QString &button)
     {
-        if (model.over) { // no window has the focus any more
+        if (model.over()) { // no window has the focus any more
             return;
         }
         steps << keys;
@@ -172,7 +168,7 @@ private:
 
     void act(const QString &button)
     {
-        if (model.over) {
+        if (model.over()) {
             return;
         }
         if (button == "cmdCheckGuess") {
@@ -187,7 +183,7 @@ private:
 
     void closewindow()
     {
-        if (!model.over) { // the close control goes with the window
+        if (!model.over()) { // the close control goes with the window
             steps << "close";
             game.window->close();
             model.end("closed");
@@ -216,11 +212,11 @@ QString disagreement(const Game &game, const Model &model, const MessageBoxes &b
     if (boxes.texts() != model.messages) {
         return QStringLiteral("messages %1, expected %2").arg(boxes.texts().join('|'), model.messages.join('|'));
     }
-    if (game.ended() != model.over || closes.closes != (model.over ? 1 : 0)) {
+    if (game.ended() != model.over() || closes.closes != (model.over() ? 1 : 0)) {
         return QStringLiteral("ended %1 with %2 closes, expected %3")
             .arg(game.ended() ? "yes" : "no")
             .arg(closes.closes)
-            .arg(model.over ? "yes" : "no");
+            .arg(model.over() ? "yes" : "no");
     }
     const std::array<std::int16_t, 3> guess{state.intGuess1, state.intGuess2, state.intGuess3};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -253,7 +249,7 @@ QString playone(std::uint32_t seed, int maxsteps, int &played, std::map<QString,
     Player player(seed, game, model);
     int after = 0;
     for (int i = 0; i < maxsteps && after < 3; ++i) {
-        after += model.over ? 1 : 0;
+        after += model.over() ? 1 : 0;
         player.step();
         ++played;
         const QString why = disagreement(game, model, boxes, closes);
@@ -263,7 +259,7 @@ QString playone(std::uint32_t seed, int maxsteps, int &played, std::map<QString,
                 .arg(model.reveal(), why, player.steps.join(", "));
         }
     }
-    ++endings[model.ending.isEmpty() ? QStringLiteral("still playing") : model.ending];
+    ++endings[model.over() ? model.ending : QStringLiteral("still playing")];
     return {};
 }
 
