@@ -51,6 +51,7 @@ private slots:
     void games();
     void nothingActsAfterTheEnd();
     void programSaysItsVersionAndDesktopId();
+    void screenReadersMeetTheWindowAsAWindow_data();
     void screenReadersMeetTheWindowAsAWindow();
 };
 
@@ -376,10 +377,23 @@ void TestWindow::programSaysItsVersionAndDesktopId()
     QCOMPARE(QCoreApplication::applicationName(), QString("chromaquiz"));
 }
 
+void TestWindow::screenReadersMeetTheWindowAsAWindow_data()
+{
+    // Newer Qt (6.11) takes a window's name from its platform window, which showing it makes.
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("before it is first shown") << false;
+    QTest::newRow("on screen") << true;
+}
+
 void TestWindow::screenReadersMeetTheWindowAsAWindow()
 {
+    QFETCH(bool, shown);
     installwindowaccessible();
     const Game game;
+    if (shown) {
+        game.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
+    }
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(game.window.get());
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QString("Chromaquiz"));
