@@ -23,6 +23,11 @@ desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
     { echo "metainfo does not give the release $version"; exit 1; }
+# AppStream 1.0 asks for both (0.16 does not), and software centres show them.
+for element in '<url type="homepage">https://' '<developer id="'; do
+    grep -q "$element" "$prefix/share/metainfo/$id.metainfo.xml" ||
+        { echo "metainfo lacks $element"; exit 1; }
+done
 grep -q "^Icon=$id$" "$prefix/share/applications/$id.desktop" ||
     { echo "desktop entry names another icon"; exit 1; }
 echo "install layout ok"
