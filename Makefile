@@ -10,23 +10,26 @@ WARNINGS_AS_ERRORS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 endif
 
 # What each target needs from Debian's packages; `deps-NAME` installs those of NAME_packages
-# that are missing.
+# that are missing. Where releases name a package differently, an entry gives the names
+# as alternatives, newest first: libfoo1t64|libfoo1.
 build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev fonts-liberation2 \
 	libx11-dev libxdamage-dev libxtst-dev
 run_packages := $(build_packages) qt6-wayland
 test_packages := $(build_packages) xvfb xauth xdotool wmctrl openbox dbus at-spi2-core python3-pyatspi \
-	qt6-wayland weston desktop-file-utils appstream dpkg-dev file
+	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck
 bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
 package_packages := $(build_packages) dpkg-dev file
 screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick
+on_packages := mmdebstrap debian-archive-keyring git
 
-.PHONY: all build run test test-asan bench format format-check lint package screenshot clean
+.PHONY: all build run test test-asan bench format format-check lint package screenshot clean \
+	test-on bench-on
 
 all: build
 
 deps-%:
-	@tools/ensure-packages $($*_packages)
+	@tools/ensure-packages $(foreach entry,$($*_packages),'$(entry)')
 
 # Configured every time, so that a tree first built by another target gets these options.
 build: deps-build
@@ -70,6 +73,16 @@ package: deps-package build
 
 screenshot: deps-screenshot build
 	tools/screenshot $(BUILD_DIR)
+
+# The same on a fresh minimal Debian made for the run, as an ordinary user with sudo:
+# make test-on DEBIAN=trixie (bookworm, trixie, testing, ...). Needs root or sudo.
+DEBIAN ?= trixie
+
+test-on: deps-on
+	tools/on-debian $(DEBIAN) make test
+
+bench-on: deps-on
+	tools/on-debian $(DEBIAN) make bench
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
