@@ -31,7 +31,7 @@
     </message>
     <message>
         <source>Check &amp;Guess</source>
-        <translation>&amp;Vérifier l&apos;essai</translation>
+        <translation>&amp;Vérifier l’essai</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>&amp;I Give Up!</source>
-        <translation>J&apos;&amp;abandonne&#xa0;!</translation>
+        <translation>J’&amp;abandonne&#xa0;!</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
