@@ -7,6 +7,7 @@
 #include "windowdriver.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -169,6 +170,7 @@ class TestLanguages : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyLanguageOfTheGameIsInTheseTables();
     void theGameSpeaksTheFirstLanguageItKnows_data();
     void theGameSpeaksTheFirstLanguageItKnows();
     void theDesktopsLanguageIsFollowed();
@@ -184,6 +186,17 @@ private slots:
     void accessKeysAreUniqueAndReachTheirControls_data();
     void accessKeysAreUniqueAndReachTheirControls();
 };
+
+void TestLanguages::everyLanguageOfTheGameIsInTheseTables()
+{
+    QStringList built;
+    for (const QString &file : QDir(":/i18n").entryList()) {
+        built << file.section('.', 0, 0).section('_', 1);
+    }
+    QStringList tested = translations;
+    tested.sort();
+    QCOMPARE(built, tested);
+}
 
 void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
 {
