@@ -90,11 +90,11 @@ QString colorname(PegColor intColor)
 
 QString playertext(const std::string &strEngine)
 {
-    const QString text = QString::fromStdString(strEngine);
-    for (const char *strMessage : messages) {
-        if (strEngine == strMessage) {
-            return translated(strMessage);
-        }
+    QString text = QString::fromStdString(strEngine);
+    const auto *const message = std::find_if(messages.begin(), messages.end(),
+                                             [&strEngine](const char *strMessage) { return strEngine == strMessage; });
+    if (message != messages.end()) {
+        return translated(*message);
     }
     static const QRegularExpression hintpattern(QStringLiteral("^Pegs correct: (\\d+) Colors Correct: (\\d+)\r\n$"));
     if (const QRegularExpressionMatch match = hintpattern.match(text); match.hasMatch()) {
