@@ -1,9 +1,12 @@
 """The built game, played from outside as a player and a screen reader meet it.
-Usage: dbus-run-session -- python3 test_play.py PATH_TO_CHROMAQUIZ"""
+Usage: python3 test_play.py PATH_TO_CHROMAQUIZ   (it runs itself in a D-Bus session of its own)"""
 
 import itertools
+import os
 import re
+import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
@@ -272,5 +275,12 @@ def press_ok(game):
 
 
 if __name__ == "__main__":
+    # The accessibility bus puts its socket in XDG_RUNTIME_DIR, or without one at a fixed
+    # place in the home, where any other session of the same user (another test run, a
+    # benchmark) replaces it and the games of this run can no longer reach the bus.
+    if "CHROMAQUIZ_E2E_SESSION" not in os.environ:
+        with tempfile.TemporaryDirectory(prefix="chromaquiz-e2e-") as runtime:
+            env = dict(os.environ, XDG_RUNTIME_DIR=runtime, CHROMAQUIZ_E2E_SESSION="1")
+            sys.exit(subprocess.run(["dbus-run-session", "--", sys.executable, *sys.argv], env=env).returncode)
     BINARY = sys.argv.pop(1)
     unittest.main(verbosity=2, warnings=False)  # keeps the filter set in session.py
