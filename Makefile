@@ -12,7 +12,7 @@ endif
 # What each target needs from Debian's packages; `deps-NAME` installs those of NAME_packages
 # that are missing. Where releases name a package differently, an entry gives the names
 # as alternatives, newest first: libfoo1t64|libfoo1.
-build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev fonts-liberation2 \
+build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 \
 	libx11-dev libxdamage-dev libxtst-dev
 run_packages := $(build_packages) qt6-wayland
 test_packages := $(build_packages) xvfb xauth xdotool wmctrl openbox dbus at-spi2-core python3-pyatspi \

@@ -3,6 +3,7 @@
 #include "gamefont.h"
 #include "pegframe.h"
 #include "pegstyle.h"
+#include "playertext.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -21,9 +22,9 @@ struct Place {
 };
 
 const std::array<Place, intPegs> frameplaces{{
-    {"&First Peg", {192, 16, 107, 192}},
-    {"&Second Peg", {320, 16, 107, 192}},
-    {"&Third Peg", {448, 16, 107, 192}},
+    {QT_TRANSLATE_NOOP("chromaquiz::frmChromaquiz", "&First Peg"), {192, 16, 107, 192}},
+    {QT_TRANSLATE_NOOP("chromaquiz::frmChromaquiz", "&Second Peg"), {320, 16, 107, 192}},
+    {QT_TRANSLATE_NOOP("chromaquiz::frmChromaquiz", "&Third Peg"), {448, 16, 107, 192}},
 }};
 
 // lblO3 stands a little higher than the other two, as the layout was drawn.
@@ -68,34 +69,34 @@ void frmChromaquiz::setupcontrols()
     setFont(gamefont(QFont::Normal));
     const QFont bold = gamefont(QFont::Bold);
 
-    cmdCheckGuess = makebutton(QStringLiteral("Check &Guess"), "cmdCheckGuess", {16, 16, 105, 33}, this);
+    cmdCheckGuess = makebutton(tr("Check &Guess"), "cmdCheckGuess", {16, 16, 105, 33}, this);
     cmdCheckGuess->setFont(bold);
     connect(cmdCheckGuess, &QPushButton::clicked, this, &frmChromaquiz::cmdCheckGuess_Click);
 
     lblHints = makelabel(QString(), QStringLiteral("lblHints"), {16, 64, 169, 225}, this);
     lblHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHints->setWordWrap(true);
-    lblHints->setAccessibleDescription(QStringLiteral("Hints"));
+    lblHints->setAccessibleDescription(tr("Hints"));
 
     for (std::int16_t intPeg = 1; intPeg <= intPegs; ++intPeg) {
         const auto i = static_cast<std::size_t>(intPeg - 1);
-        fraPeg.at(i) = new PegFrame(intPeg, QString::fromLatin1(frameplaces.at(i).caption), bold, this);
+        fraPeg.at(i) = new PegFrame(intPeg, tr(frameplaces.at(i).caption), bold, this);
         fraPeg.at(i)->setGeometry(frameplaces.at(i).rect);
         connect(fraPeg.at(i), &PegFrame::colorchosen, this,
                 [this, intPeg](PegColor intColor) { opt_Click(intPeg, intColor); });
     }
 
-    makelabel(QStringLiteral("Order:"), QStringLiteral("lblOrder"), {184, 216, 81, 17}, this);
+    makelabel(tr("Order:"), QStringLiteral("lblOrder"), {184, 216, 81, 17}, this);
     for (std::int16_t intPeg = 1; intPeg <= intPegs; ++intPeg) {
         const auto i = static_cast<std::size_t>(intPeg - 1);
         lblO.at(i) = makelabel(QString(), QStringLiteral("lblO%1").arg(intPeg), orderplaces.at(i), this);
         lblO.at(i)->setFont(bold);
-        lblO.at(i)->setAccessibleDescription(QStringLiteral("Colour of peg %1").arg(intPeg));
+        lblO.at(i)->setAccessibleDescription(tr("Colour of peg %1").arg(intPeg));
     }
 
-    cmdGiveUp = makebutton(QStringLiteral("&I Give Up!"), "cmdGiveUp", {384, 264, 81, 33}, this);
+    cmdGiveUp = makebutton(tr("&I Give Up!"), "cmdGiveUp", {384, 264, 81, 33}, this);
     connect(cmdGiveUp, &QPushButton::clicked, this, &frmChromaquiz::cmdGiveUp_Click);
-    cmdExit = makebutton(QStringLiteral("E&xit"), "cmdExit", {480, 264, 81, 33}, this);
+    cmdExit = makebutton(tr("E&xit"), "cmdExit", {480, 264, 81, 33}, this);
     connect(cmdExit, &QPushButton::clicked, this, &frmChromaquiz::cmdExit_Click);
 }
 
@@ -145,14 +146,15 @@ void frmChromaquiz::cmdExit_Click()
 
 void frmChromaquiz::showmessage(const std::string &strMessage)
 {
-    QMessageBox box(QMessageBox::NoIcon, strTitle, QString::fromStdString(strMessage), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, strTitle, playertext(strMessage), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 void frmChromaquiz::appendhint(const std::string &strLine)
 {
-    lblHints->setText(lblHints->text() + QString::fromStdString(strLine));
+    const QString line = playertext(strLine);
+    lblHints->setText(lblHints->text() + line);
 }
 
 void frmChromaquiz::endprogram()

@@ -1,6 +1,7 @@
 #include "appidentity.h"
 #include "frmchromaquiz.h"
 #include "gamefont.h"
+#include "language.h"
 #include "pegrandom.h"
 #include "windowaccessible.h"
 
@@ -16,6 +17,7 @@ int main(int /*argc*/, char *argv[])
     std::array<char *, 2> args{*argv, nullptr};
     QApplication app(intArgs, args.data());
     chromaquiz::identifyapplication();
+    chromaquiz::installlanguage(app);
     chromaquiz::installwindowaccessible();
     // Message boxes take the window's face too, so that showing one loads no other font.
     QApplication::setFont(chromaquiz::gamefont(QFont::Normal));

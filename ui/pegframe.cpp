@@ -1,6 +1,7 @@
 #include "pegframe.h"
 
 #include "pegstyle.h"
+#include "playertext.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -47,9 +48,11 @@ PegFrame::PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &
 {
     setObjectName(QStringLiteral("fraPeg%1").arg(intPeg));
     for (const PegColorInfo &peg : pegcolors) {
-        const QString name = colorname(peg.value);
-        auto *button = new QRadioButton(name, this);
-        button->setObjectName(QStringLiteral("opt%1%2").arg(name).arg(intPeg));
+        auto *button = new QRadioButton(colorname(peg.value), this);
+        // Named in English in every language, as the engine names the colour.
+        button->setObjectName(QStringLiteral("opt%1%2")
+                                  .arg(QString::fromLatin1(peg.name.data(), static_cast<qsizetype>(peg.name.size())))
+                                  .arg(intPeg));
         button->setGeometry(optionplaces.at(static_cast<std::size_t>(peg.value - 1)));
         button->setFont(bold);
         paintpeg(*button, peg.value);

@@ -30,12 +30,6 @@ QColor chipfor(const QColor &text)
 
 } // namespace
 
-QString colorname(PegColor intColor)
-{
-    const std::string_view name = pegcolors.at(static_cast<std::size_t>(intColor - 1)).name;
-    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-}
-
 QColor displaycolor(PegColor intColor)
 {
     const auto bgr = pegcolors.at(static_cast<std::size_t>(intColor - 1)).display;

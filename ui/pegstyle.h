@@ -3,14 +3,10 @@
 #include "gamestate.h"
 
 #include <QColor>
-#include <QString>
 
 class QWidget;
 
 namespace chromaquiz {
-
-// The name of a peg colour, as options and order labels show it.
-[[nodiscard]] QString colorname(PegColor intColor);
 
 // The display colour of a peg colour, from its 0x00BBGGRR form.
 [[nodiscard]] QColor displaycolor(PegColor intColor);

@@ -134,12 +134,18 @@ def describe(accessible, depth=0):
         return f"{'  ' * depth}<gone: {error}>"
 
 
-class Game:
-    """The built program, started in a session and watched through AT-SPI."""
+# What the game tells a screen reader its hint log and order labels are, by language.
+DESCRIPTIONS = {"en": ("Hints", "Colour of peg {}"), "de": ("Hinweise", "Farbe von Stift {}")}
 
-    def __init__(self, binary, session):
+
+class Game:
+    """The built program, started in a session and watched through AT-SPI, in the given
+    language whatever the desktop running the tests speaks."""
+
+    def __init__(self, binary, session, language="en"):
         self.session = session
-        env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.descriptions = DESCRIPTIONS[language]
+        env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE=language)
         self.output = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen([binary], env=env, stdout=self.output, stderr=subprocess.STDOUT)
         self.messages = []  # every message box text read, in order
@@ -186,11 +192,11 @@ class Game:
         return next(c for c in self.window if c.getRole() == pyatspi.ROLE_LABEL and c.description == description)
 
     def hints(self):
-        text = self.labelled("Hints").name
+        text = self.labelled(self.descriptions[0]).name
         return [line for line in text.split("\r\n") if line]
 
     def order(self):
-        return [self.labelled(f"Colour of peg {n}").name for n in (1, 2, 3)]
+        return [self.labelled(self.descriptions[1].format(n)).name for n in (1, 2, 3)]
 
     def alerts(self):
         return [c for c in self.app if c is not None and c.getRole() == pyatspi.ROLE_ALERT]
@@ -223,8 +229,8 @@ class Game:
 class XGame(Game):
     """The game under X: keys and clicks with xdotool, the close control with wmctrl."""
 
-    def __init__(self, binary, session):
-        super().__init__(binary, session)
+    def __init__(self, binary, session, language="en"):
+        super().__init__(binary, session, language)
         try:
             self.xid = wait_for(lambda: self._visible_windows(), "the game's window on screen",
                                 report=self.report)[0]

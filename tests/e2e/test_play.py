@@ -1,6 +1,7 @@
 """The built game, played from outside as a player and a screen reader meet it.
 Usage: dbus-run-session -- python3 test_play.py PATH_TO_CHROMAQUIZ"""
 
+import itertools
 import re
 import sys
 import time
@@ -152,6 +153,88 @@ class XGameTest(unittest.TestCase):
         self.assertIsNone(self.game.process.poll(), "the game ended under a message box")
         self.assertEqual(len(self.game.alerts()), 1, self.game.report())
         self.assertEqual(len(self.game.hints()), 8, self.game.report())
+
+
+class GermanGameTest(unittest.TestCase):
+    """The game on a German desktop, played by keyboard to the revealed code and read as a
+    screen reader reads it: every text it speaks is German."""
+
+    COLOURS = ["Gelb", "Blau", "Rot", "Grün", "Weiß"]
+    FRAMES = ["Erster Stift", "Zweiter Stift", "Dritter Stift"]
+    REVEAL = re.compile(r"^Die richtige Lösung war: (\w+), (\w+), (\w+)$")
+
+    @staticmethod
+    def hint(code, guess):
+        pegs = sum(c == g for c, g in zip(code, guess))
+        colours = sum(min(code.count(c), guess.count(c)) for c in set(code))
+        return f"Stifte richtig: {pegs} Farben richtig: {colours}"
+
+    def test_game_to_the_reveal_in_german(self):
+        session = XSession()
+        self.addCleanup(session.close)
+        # Only the first check can win (1 in 125); a new game draws a new code.
+        for _ in range(3):
+            game = XGame(BINARY, session, language="de")
+            self.addCleanup(game.end)
+            if self.play_to_the_reveal(game):
+                return
+        self.fail("three games won at their first check")
+
+    def play_to_the_reveal(self, game):
+        seen = {(c.getRole(), c.name) for c in game.window}
+        for role, name in [(pyatspi.ROLE_PUSH_BUTTON, "Tipp prüfen"), (pyatspi.ROLE_PUSH_BUTTON, "Ich gebe auf!"),
+                           (pyatspi.ROLE_PUSH_BUTTON, "Beenden"), (pyatspi.ROLE_LABEL, "Reihenfolge:")] + [
+                              (pyatspi.ROLE_PANEL, frame) for frame in self.FRAMES]:
+            self.assertIn((role, name), seen, game.report())
+        for frame in self.FRAMES:
+            self.assertEqual([c.name for c in game.control(frame)], self.COLOURS, game.report())
+        self.assertEqual(game.order(), ["Gelb"] * 3)
+
+        played = []
+        for number in range(1, 11):
+            guess = self.next_guess(played, game.hints())
+            self.choose(game, guess)
+            played.append(guess)
+            game.key("alt+p")
+            wait_for(lambda: len(game.hints()) == number or game.alerts(), f"the answer to check {number}",
+                     report=game.report)
+            if number == 1 and game.alerts():
+                self.assertEqual(game.wait_alert("the win"), "Gewonnen!")
+                game.dismiss()
+                self.assertEqual(game.wait_exit(), 0, game.report())
+                return False
+            if number == 9:
+                self.assertEqual(game.wait_alert("the warning"), "Letzter Versuch")
+                game.dismiss()
+                wait_for(lambda: len(game.hints()) == 9, "the ninth hint line", report=game.report)
+                game.wait_focus()
+        self.assertEqual(game.wait_alert("the loss"), "Verloren")
+        game.dismiss()
+        code = self.REVEAL.match(game.wait_alert("the revealed code"))
+        self.assertIsNotNone(code, game.messages)
+        self.assertTrue(set(code.groups()) <= set(self.COLOURS), code.groups())
+        self.assertEqual(game.hints(), [self.hint(list(code.groups()), g) for g in played[:9]])
+        ok = pyatspi.findDescendant(game.alerts()[0], lambda c: c.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        self.assertEqual(ok.name, "OK")
+        game.dismiss()
+        self.assertEqual(game.wait_exit(), 0, game.report())
+        return True
+
+    def next_guess(self, played, hints):
+        """Yellow three times first; then a guess the hints so far rule out as the code, so
+        that no check after the first can win."""
+        if not played:
+            return ("Gelb",) * 3
+        for guess in itertools.product(self.COLOURS, repeat=3):
+            if guess not in played and any(self.hint(guess, g) != h for g, h in zip(played, hints)):
+                return guess
+        raise AssertionError("no guess left")
+
+    def choose(self, game, guess):
+        for frame_key, now, colour in zip("ezd", game.order(), guess):
+            steps = self.COLOURS.index(colour) - self.COLOURS.index(now)
+            game.key(f"alt+{frame_key}", *(["Down"] * steps if steps > 0 else ["Up"] * -steps))
+        wait_for(lambda: game.order() == list(guess), f"the order labels to read {guess}", report=game.report)
 
 
 class WaylandGameTest(unittest.TestCase):

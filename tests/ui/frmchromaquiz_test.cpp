@@ -8,7 +8,6 @@
 #include "windowdriver.h"
 
 #include <QAccessible>
-#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,7 +43,6 @@ private slots:
     void choosingAgainInAFrameReplacesOnlyThatPeg();
     void everyColouredTextIsLegible_data();
     void everyColouredTextIsLegible();
-    void nineWidestHintLinesFitTheLog();
     void keyboard_data();
     void keyboard();
     void games_data();
@@ -203,32 +201,6 @@ void TestWindow::everyColouredTextIsLegible()
         QCOMPARE(widget->palette().color(QPalette::WindowText), desktop.color(QPalette::WindowText));
     }
     QApplication::setPalette(before);
-}
-
-void TestWindow::nineWidestHintLinesFitTheLog()
-{
-    const Game game;
-    const auto *log = game.get<QLabel>("lblHints");
-    const QFontMetrics metrics(log->font());
-    QString widest;
-    for (std::int16_t pegs = 0; pegs <= 3; ++pegs) {
-        for (std::int16_t colours = pegs; colours <= 3; ++colours) {
-            const QString line = QString::fromStdString(hintline(pegs, colours)).trimmed();
-            if (widest.isEmpty() || metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest)) {
-                widest = line;
-            }
-        }
-    }
-    QVERIFY2(
-        metrics.horizontalAdvance(widest) <= log->width(),
-        qPrintable(
-            QStringLiteral("%1 px in %2").arg(metrics.horizontalAdvance(widest)).arg(QFontInfo(log->font()).family())));
-    for (int i = 0; i < 9; ++i) {
-        game.window->appendhint(widest.toStdString() + "\r\n");
-    }
-    const QRect needed =
-        metrics.boundingRect(log->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, log->text());
-    QVERIFY2(needed.height() <= log->contentsRect().height(), qPrintable(QString::number(needed.height())));
 }
 
 void TestWindow::keyboard_data()

@@ -16,6 +16,7 @@ struct SeenBox {
     QMessageBox::Icon icon;
     qsizetype buttons;
     bool okbutton;
+    QString oktext;
     bool modal;
 };
 
@@ -50,8 +51,8 @@ private:
         }
         last = box;
         QAbstractButton *ok = box->button(QMessageBox::Ok);
-        seen.push_back(
-            {box->windowTitle(), box->text(), box->icon(), box->buttons().size(), ok != nullptr, box->isModal()});
+        seen.push_back({box->windowTitle(), box->text(), box->icon(), box->buttons().size(), ok != nullptr,
+                        ok != nullptr ? ok->text() : QString(), box->isModal()});
         if (ok != nullptr) {
             ok->click();
         } else {

@@ -1,0 +1,448 @@
+#include "enginefakes.h"
+#include "frmchromaquiz.h"
+#include "language.h"
+#include "messageboxes.h"
+#include "playertext.h"
+#include "scoring.h"
+#include "windowdriver.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+using namespace chromaquiz;
+using namespace chromaquiz::testing;
+
+namespace {
+
+// While it lives, the game speaks the language as translatorfor picks it.
+struct Speaking {
+    std::unique_ptr<QTranslator> translator;
+
+    explicit Speaking(const QString &strLanguage) : translator(translatorfor({strLanguage}))
+    {
+        if (translator) {
+            QCoreApplication::installTranslator(translator.get());
+        }
+    }
+    Speaking(const Speaking &) = delete;
+    Speaking &operator=(const Speaking &) = delete;
+    ~Speaking()
+    {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator.get());
+        }
+    }
+};
+
+const QStringList translations{"de", "fr", "es", "pt_BR"};
+
+void languagerows(const QStringList &languages)
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages) {
+        QTest::newRow(language.toLatin1().constData()) << language;
+    }
+}
+
+void add(QStringList &texts, const QString &where, const QString &text)
+{
+    if (!text.isEmpty()) {
+        texts << where + ": " + text;
+    }
+}
+
+// Every text of the window that a player sees or a screen reader speaks, each with where
+// it was found.
+QStringList windowtexts(const Game &game)
+{
+    QStringList texts;
+    add(texts, "title", game.window->windowTitle());
+    // In the order the window made them, which is the same in every language.
+    for (QWidget *widget : game.window->findChildren<QWidget *>()) {
+        const QString name = widget->objectName();
+        if (const auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            add(texts, name, button->text());
+        } else if (const auto *frame = qobject_cast<QGroupBox *>(widget)) {
+            add(texts, name, frame->title());
+        } else if (const auto *label = qobject_cast<QLabel *>(widget)) {
+            add(texts, name, label->text());
+        }
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        add(texts, name + " accessible name", accessible->text(QAccessible::Name));
+        add(texts, name + " accessible description", accessible->text(QAccessible::Description));
+    }
+    return texts;
+}
+
+// The texts of a game played to its end: each order label in every colour, then nine hint
+// lines, the warning, the loss and the revealed code with their OK buttons, and a win.
+void playedtexts(QStringList &texts)
+{
+    {
+        const Game game;
+        for (const QString &colour : colornames) {
+            game.click("opt" + colour + "1");
+            add(texts, "lblO1", game.get<QLabel>("lblO1")->text());
+        }
+        QVERIFY(game.show());
+        const MessageBoxes boxes;
+        for (int i = 0; i < 10; ++i) {
+            game.choose({"Red", "Red", "Red"});
+            game.click("cmdCheckGuess");
+        }
+        texts << game.hints().split("\r\n", Qt::SkipEmptyParts);
+        for (const SeenBox &box : boxes.seen) {
+            add(texts, "message", box.text);
+            add(texts, "message button", box.oktext);
+        }
+    }
+    const Game game;
+    QVERIFY(game.show());
+    const MessageBoxes boxes;
+    game.choose({"Red", "Blue", "Green"});
+    game.click("cmdCheckGuess");
+    for (const SeenBox &box : boxes.seen) {
+        add(texts, "message", box.text);
+    }
+}
+
+QStringList alltexts()
+{
+    const Game game;
+    QStringList texts = windowtexts(game);
+    playedtexts(texts);
+    return texts;
+}
+
+int textwidth(const QWidget &widget, const QString &text)
+{
+    return widget.fontMetrics().size(Qt::TextShowMnemonic, text).width();
+}
+
+// How much of its caption does not fit the control, in pixels; 0 or less when it fits.
+int overflow(QWidget &widget)
+{
+    if (auto *button = qobject_cast<QPushButton *>(&widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        return textwidth(*button, button->text()) - room.width();
+    }
+    if (auto *option = qobject_cast<QRadioButton *>(&widget)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+        return textwidth(*option, option->text()) - room.width();
+    }
+    if (auto *frame = qobject_cast<QGroupBox *>(&widget)) {
+        QStyleOptionGroupBox style;
+        style.initFrom(frame);
+        style.text = frame->title();
+        style.textAlignment = frame->alignment();
+        style.lineWidth = 1;
+        style.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect label =
+            frame->style()->subControlRect(QStyle::CC_GroupBox, &style, QStyle::SC_GroupBoxLabel, frame);
+        return label.right() - frame->rect().right();
+    }
+    if (auto *label = qobject_cast<QLabel *>(&widget)) {
+        return textwidth(*label, label->text()) - label->contentsRect().width();
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyLanguageOfTheGameIsInTheseTables();
+    void theGameSpeaksTheFirstLanguageItKnows_data();
+    void theGameSpeaksTheFirstLanguageItKnows();
+    void theDesktopsLanguageIsFollowed();
+    void englishEngineTextsPassUnchanged();
+    void nothingIsLeftInEnglish_data();
+    void nothingIsLeftInEnglish();
+    void engineTextsReadInTheLanguage_data();
+    void engineTextsReadInTheLanguage();
+    void everyCaptionFitsItsControl_data();
+    void everyCaptionFitsItsControl();
+    void nineWidestHintLinesFitTheLog_data();
+    void nineWidestHintLinesFitTheLog();
+    void accessKeysAreUniqueAndReachTheirControls_data();
+    void accessKeysAreUniqueAndReachTheirControls();
+};
+
+void TestLanguages::everyLanguageOfTheGameIsInTheseTables()
+{
+    QStringList built;
+    for (const QString &file : QDir(":/i18n").entryList()) {
+        built << file.section('.', 0, 0).section('_', 1);
+    }
+    QStringList tested = translations;
+    tested.sort();
+    QCOMPARE(built, tested);
+}
+
+void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
+{
+    QTest::addColumn<QStringList>("desktop"); // as QLocale::uiLanguages() lists them
+    QTest::addColumn<QString>("speaks");      // the translation's language; empty for English
+
+    QTest::newRow("German desktop") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
+    QTest::newRow("Austrian German falls back to German") << QStringList{"de-AT"} << "de";
+    QTest::newRow("Canadian French falls back to French") << QStringList{"fr-CA"} << "fr";
+    QTest::newRow("Mexican Spanish falls back to Spanish") << QStringList{"es-MX"} << "es";
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
+    QTest::newRow("a language the game lacks, then Spanish") << QStringList{"it-IT", "it", "es"} << "es";
+    QTest::newRow("a name no locale has, then French") << QStringList{"xx", "fr"} << "fr";
+    QTest::newRow("English first is kept over German") << QStringList{"en-GB", "en", "de"} << "";
+    QTest::newRow("C") << QStringList{"C"} << "";
+    QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
+    QTest::newRow("only a language the game lacks") << QStringList{"it-IT", "it"} << "";
+    QTest::newRow("no language at all") << QStringList{} << "";
+}
+
+void TestLanguages::theGameSpeaksTheFirstLanguageItKnows()
+{
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, speaks);
+
+    const std::unique_ptr<QTranslator> translator = translatorfor(desktop);
+    QCOMPARE(translator ? translator->language() : QString(), speaks);
+}
+
+// Run by CTest once per desktop environment, with the name of Yellow it must bring.
+void TestLanguages::theDesktopsLanguageIsFollowed()
+{
+    if (!qEnvironmentVariableIsSet("CHROMAQUIZ_EXPECTED_YELLOW")) {
+        QSKIP("needs the environment of one of the language_from_* tests");
+    }
+    installlanguage(*QCoreApplication::instance());
+    QCOMPARE(colorname(Yellow), qEnvironmentVariable("CHROMAQUIZ_EXPECTED_YELLOW"));
+}
+
+void TestLanguages::englishEngineTextsPassUnchanged()
+{
+    for (std::int16_t pegs = 0; pegs <= 3; ++pegs) {
+        for (std::int16_t colours = 0; colours <= 3; ++colours) {
+            const std::string line = hintline(pegs, colours);
+            QCOMPARE(playertext(line), QString::fromStdString(line));
+        }
+    }
+    for (PegColor a = 1; a <= intColors; ++a) {
+        QCOMPARE(colorname(a), QString::fromLatin1(pegcolors.at(static_cast<std::size_t>(a - 1)).name));
+        for (PegColor b = 1; b <= intColors; ++b) {
+            for (PegColor c = 1; c <= intColors; ++c) {
+                RecordingView view;
+                giveup(withcode(a, b, c), view);
+                const std::string reveal = view.calls.front().substr(std::string("message: ").size());
+                QCOMPARE(playertext(reveal), QString::fromStdString(reveal));
+            }
+        }
+    }
+    for (const char *message : {"You won!", "Last Guess", "You lose", "anything else"}) {
+        QCOMPARE(playertext(message), QString::fromLatin1(message));
+    }
+}
+
+void TestLanguages::nothingIsLeftInEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("same"); // what the language writes as English does
+
+    // The game's name is the same in every language.
+    QTest::newRow("de") << "de" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("fr") << "fr" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("es") << "es" << QStringList{"Chromaquiz"};
+    QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Chromaquiz", "OK"};
+}
+
+void TestLanguages::nothingIsLeftInEnglish()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, same);
+
+    const QStringList english = alltexts();
+    const Speaking speaking(language);
+    QVERIFY(speaking.translator);
+    const QStringList translated = alltexts();
+    QCOMPARE(translated.size(), english.size());
+    QStringList untranslated;
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const QString text = translated.at(i).section(": ", 1);
+        if (translated.at(i) == english.at(i) && !same.contains(text)) {
+            untranslated << english.at(i);
+        }
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+}
+
+void TestLanguages::engineTextsReadInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("hint");   // pegs 1, colours 2
+    QTest::addColumn<QString>("reveal"); // of Red, Blue, Green
+
+    QTest::newRow("en") << "en"
+                        << "Pegs correct: 1 Colors Correct: 2"
+                        << "The correct answer was, Red, Blue, Green";
+    QTest::newRow("de") << "de"
+                        << "Stifte richtig: 1 Farben richtig: 2"
+                        << "Die richtige Lösung war: Rot, Blau, Grün";
+    QTest::newRow("fr") << "fr"
+                        << "Bien placé\u00a0: 1 Bonne couleur\u00a0: 2"
+                        << "La bonne réponse était\u00a0: Rouge, Bleu, Vert";
+    QTest::newRow("es") << "es"
+                        << "En su sitio: 1 Color correcto: 2"
+                        << "La respuesta correcta era: Rojo, Azul, Verde";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Pinos certos: 1 Cores certas: 2"
+                           << "A resposta certa era: Vermelho, Azul, Verde";
+}
+
+void TestLanguages::engineTextsReadInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, hint);
+    QFETCH(QString, reveal);
+
+    const Speaking speaking(language);
+    QCOMPARE(playertext(hintline(1, 2)), hint + "\r\n");
+    RecordingView view;
+    giveup(withcode(Red, Blue, Green), view);
+    QCOMPARE(playertext(view.calls.front().substr(std::string("message: ").size())), reveal);
+}
+
+void TestLanguages::everyCaptionFitsItsControl_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+void TestLanguages::everyCaptionFitsItsControl()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    QStringList overflowing;
+    const auto check = [&overflowing](QWidget *widget) {
+        if (const int intOver = overflow(*widget); intOver > 0) {
+            overflowing << QStringLiteral("%1 by %2 px").arg(widget->objectName()).arg(intOver);
+        }
+    };
+    for (QWidget *widget : game.window->findChildren<QWidget *>()) {
+        check(widget);
+    }
+    // The order labels in every colour.
+    for (const QString &colour : colornames) {
+        for (int peg = 1; peg <= 3; ++peg) {
+            game.click(QStringLiteral("opt%1%2").arg(colour).arg(peg));
+            check(game.get<QLabel>(QStringLiteral("lblO%1").arg(peg)));
+        }
+    }
+    QVERIFY2(overflowing.isEmpty(),
+             qPrintable(overflowing.join(", ") + " in " + QFontInfo(game.window->font()).family()));
+}
+
+void TestLanguages::nineWidestHintLinesFitTheLog_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+void TestLanguages::nineWidestHintLinesFitTheLog()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    const auto *log = game.get<QLabel>("lblHints");
+    const QFontMetrics metrics(log->font());
+    std::string widest;
+    for (std::int16_t pegs = 0; pegs <= 3; ++pegs) {
+        for (std::int16_t colours = pegs; colours <= 3; ++colours) {
+            const std::string line = hintline(pegs, colours);
+            if (widest.empty() ||
+                metrics.horizontalAdvance(playertext(line)) > metrics.horizontalAdvance(playertext(widest))) {
+                widest = line;
+            }
+        }
+    }
+    const QString shown = playertext(widest).trimmed();
+    QVERIFY2(metrics.horizontalAdvance(shown) <= log->width(), qPrintable(QStringLiteral("%1: %2 px in %3")
+                                                                              .arg(shown)
+                                                                              .arg(metrics.horizontalAdvance(shown))
+                                                                              .arg(QFontInfo(log->font()).family())));
+    for (int i = 0; i < 9; ++i) {
+        game.window->appendhint(widest);
+    }
+    QCOMPARE(log->text(), (shown + "\r\n").repeated(9));
+    const QRect needed =
+        metrics.boundingRect(log->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, log->text());
+    QVERIFY2(needed.height() <= log->contentsRect().height(), qPrintable(QString::number(needed.height())));
+}
+
+void TestLanguages::accessKeysAreUniqueAndReachTheirControls_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+void TestLanguages::accessKeysAreUniqueAndReachTheirControls()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    QStringList keys;
+    std::map<QString, QString> keyof;
+    for (const QString name : {"cmdCheckGuess", "fraPeg1", "fraPeg2", "fraPeg3", "cmdGiveUp", "cmdExit"}) {
+        const QWidget *widget = game.get<QWidget>(name);
+        const auto *frame = qobject_cast<const QGroupBox *>(widget);
+        const QString caption =
+            frame != nullptr ? frame->title() : qobject_cast<const QAbstractButton *>(widget)->text();
+        const QString key = QKeySequence::mnemonic(caption).toString();
+        QVERIFY2(!key.isEmpty() && caption.count('&') == 1, qPrintable(name + ": " + caption));
+        QVERIFY2(!keys.contains(key), qPrintable(name + " repeats " + key));
+        keys << key;
+        keyof[name] = key;
+    }
+
+    QVERIFY(game.show());
+    for (int peg = 1; peg <= 3; ++peg) {
+        const QString frame = QStringLiteral("fraPeg%1").arg(peg);
+        press(game, keyof.at(frame));
+        QCOMPARE(QApplication::focusWidget()->parentWidget()->objectName(), frame);
+    }
+    const MessageBoxes boxes;
+    QSignalSpy checked(game.get<QPushButton>("cmdCheckGuess"), &QPushButton::clicked);
+    press(game, keyof.at("cmdCheckGuess"));
+    QVERIFY(checked.wait(2000));
+    QSignalSpy gaveup(game.get<QPushButton>("cmdGiveUp"), &QPushButton::clicked);
+    press(game, keyof.at("cmdGiveUp"));
+    QVERIFY(gaveup.wait(2000));
+    QVERIFY(game.ended());
+
+    const Game another;
+    QVERIFY(another.show());
+    QSignalSpy exited(another.get<QPushButton>("cmdExit"), &QPushButton::clicked);
+    press(another, keyof.at("cmdExit"));
+    QVERIFY(exited.wait(2000));
+    QVERIFY(another.ended());
+}
+
+QTEST_MAIN(TestLanguages)
+#include "language_test.moc"

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>chromaquiz::frmChromaquiz</name>
+    <message>
+        <source>&amp;First Peg</source>
+        <translation>&amp;Erster Stift</translation>
+    </message>
+    <message>
+        <source>&amp;Second Peg</source>
+        <translation>&amp;Zweiter Stift</translation>
+    </message>
+    <message>
+        <source>&amp;Third Peg</source>
+        <translation>&amp;Dritter Stift</translation>
+    </message>
+    <message>
+        <source>Check &amp;Guess</source>
+        <translation>Tipp &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Reihenfolge:</translation>
+    </message>
+    <message>
+        <source>Colour of peg %1</source>
+        <translation>Farbe von Stift %1</translation>
+    </message>
+    <message>
+        <source>&amp;I Give Up!</source>
+        <translation>Ich gebe &amp;auf!</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>Yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>Gewonnen!</translation>
+    </message>
+    <message>
+        <source>Last Guess</source>
+        <translation>Letzter Versuch</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Pegs correct: %1 Colors Correct: %2</source>
+        <extracomment>One line of the hint log: pegs of the right colour in the right place, then pegs of a right colour wherever they are. Must fit 169 pixels.</extracomment>
+        <translation>Stifte richtig: %1 Farben richtig: %2</translation>
+    </message>
+    <message>
+        <source>The correct answer was, %1, %2, %3</source>
+        <extracomment>The message that reveals the code: its three colours, left to right.</extracomment>
+        <translation>Die richtige Lösung war: %1, %2, %3</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>chromaquiz::frmChromaquiz</name>
+    <message>
+        <source>&amp;First Peg</source>
+        <translation>&amp;Premier pion</translation>
+    </message>
+    <message>
+        <source>&amp;Second Peg</source>
+        <translation>&amp;Deuxième pion</translation>
+    </message>
+    <message>
+        <source>&amp;Third Peg</source>
+        <translation>&amp;Troisième pion</translation>
+    </message>
+    <message>
+        <source>Check &amp;Guess</source>
+        <translation>&amp;Vérifier l’essai</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Ordre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Colour of peg %1</source>
+        <translation>Couleur du pion %1</translation>
+    </message>
+    <message>
+        <source>&amp;I Give Up!</source>
+        <translation>J’&amp;abandonne&#xa0;!</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>Yellow</source>
+        <translation>Jaune</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>Vous avez gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Last Guess</source>
+        <translation>Dernier essai</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <translation>Vous avez perdu</translation>
+    </message>
+    <message>
+        <source>Pegs correct: %1 Colors Correct: %2</source>
+        <extracomment>One line of the hint log: pegs of the right colour in the right place, then pegs of a right colour wherever they are. Must fit 169 pixels.</extracomment>
+        <translation>Bien placé&#xa0;: %1 Bonne couleur&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The correct answer was, %1, %2, %3</source>
+        <extracomment>The message that reveals the code: its three colours, left to right.</extracomment>
+        <translation>La bonne réponse était&#xa0;: %1, %2, %3</translation>
+    </message>
+</context>
+</TS>

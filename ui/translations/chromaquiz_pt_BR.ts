@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>chromaquiz::frmChromaquiz</name>
+    <message>
+        <source>&amp;First Peg</source>
+        <translation>&amp;Primeiro pino</translation>
+    </message>
+    <message>
+        <source>&amp;Second Peg</source>
+        <translation>&amp;Segundo pino</translation>
+    </message>
+    <message>
+        <source>&amp;Third Peg</source>
+        <translation>&amp;Terceiro pino</translation>
+    </message>
+    <message>
+        <source>Check &amp;Guess</source>
+        <translation>&amp;Conferir palpite</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Ordem:</translation>
+    </message>
+    <message>
+        <source>Colour of peg %1</source>
+        <translation>Cor do pino %1</translation>
+    </message>
+    <message>
+        <source>&amp;I Give Up!</source>
+        <translation>Eu &amp;desisto!</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>Yellow</source>
+        <translation>Amarelo</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Vermelho</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>Você venceu!</translation>
+    </message>
+    <message>
+        <source>Last Guess</source>
+        <translation>Último palpite</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <translation>Você perdeu</translation>
+    </message>
+    <message>
+        <source>Pegs correct: %1 Colors Correct: %2</source>
+        <extracomment>One line of the hint log: pegs of the right colour in the right place, then pegs of a right colour wherever they are. Must fit 169 pixels.</extracomment>
+        <translation>Pinos certos: %1 Cores certas: %2</translation>
+    </message>
+    <message>
+        <source>The correct answer was, %1, %2, %3</source>
+        <extracomment>The message that reveals the code: its three colours, left to right.</extracomment>
+        <translation>A resposta certa era: %1, %2, %3</translation>
+    </message>
+</context>
+</TS>
