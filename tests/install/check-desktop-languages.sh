@@ -14,14 +14,23 @@ for ts in "$source"/ui/translations/chromaquiz_*.ts; do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$desktop" || { echo "desktop entry lacks $key[$language]"; status=1; }
     done
-    # Each element once per English one: name, summary, the description's paragraphs and
-    # the screenshot's caption.
-    for element in name summary p caption; do
-        english=$(grep -c "<$element>" "$metainfo" || true)
-        translated=$(grep -c "<$element xml:lang=\"$language\">" "$metainfo" || true)
-        [ "$english" -eq "$translated" ] ||
-            { echo "metainfo has $translated of $english <$element> in $language"; status=1; }
-    done
+    # Each element once per English one: the component's name and summary, the
+    # description's paragraphs and the screenshot's caption (not the developer's name).
+    python3 - "$metainfo" "$language" <<'PY' || status=1
+import sys
+import xml.etree.ElementTree as tree
+root = tree.parse(sys.argv[1]).getroot()
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+status = 0
+for path in ["name", "summary", "description/p", "screenshots/screenshot/caption"]:
+    found = root.findall(path)
+    english = sum(lang not in e.attrib for e in found)
+    translated = sum(e.get(lang) == sys.argv[2] for e in found)
+    if english != translated:
+        print(f"metainfo has {translated} of {english} <{path}> in {sys.argv[2]}")
+        status = 1
+sys.exit(status)
+PY
 done
 [ $status -eq 0 ] && echo "desktop entry and metainfo in every language"
 exit $status
