@@ -6,6 +6,7 @@
 #include "windowaccessible.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <array>
 
@@ -21,6 +22,11 @@ int main(int /*argc*/, char *argv[])
     chromaquiz::installwindowaccessible();
     // Message boxes take the window's face too, so that showing one loads no other font.
     QApplication::setFont(chromaquiz::gamefont(QFont::Normal));
+
+    // Qt 6.4 splits large fills, such as the frames' border image, across the global thread
+    // pool: four threads that start for the first paint and idle after it. One does the same
+    // work; later Qt fills on a pool of its own and the game uses this one for nothing else.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     chromaquiz::PegRandom random;
     chromaquiz::frmChromaquiz window(random);

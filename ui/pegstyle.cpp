@@ -3,53 +3,76 @@
 #include <QPalette>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace chromaquiz {
 
 namespace {
 
-double channel(double value)
+// x to the power 1/5, for 0 < x <= 1, by Newton's steps from 1: std::pow is no constexpr.
+constexpr double fifthroot(double x)
 {
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    double root = 1.0;
+    for (int step = 0; step < 64; ++step) {
+        root = (4.0 * root + x / (root * root * root * root)) / 5.0;
+    }
+    return root;
 }
 
-double luminance(const QColor &c)
+// An sRGB channel, 0 to 255, in linear light as WCAG 2 defines it.
+constexpr double linear(std::uint32_t value)
 {
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    const double c = static_cast<double>(value) / 255.0;
+    if (c <= 0.04045) {
+        return c / 12.92;
+    }
+    const double x = (c + 0.055) / 1.055;
+    return x * x * fifthroot(x * x); // x to the power 2.4
 }
 
-// Every colour reaches at least 4.58:1 against black or against white.
-QColor chipfor(const QColor &text)
+constexpr double luminance(std::uint32_t bgr)
 {
-    const QColor light(Qt::white);
-    const QColor dark(Qt::black);
-    return contrastratio(text, light) >= contrastratio(text, dark) ? light : dark;
+    return 0.2126 * linear(bgr & 0xFFU) + 0.7152 * linear((bgr >> 8U) & 0xFFU) + 0.0722 * linear((bgr >> 16U) & 0xFFU);
+}
+
+constexpr std::uint32_t white = 0x00FFFFFF;
+constexpr std::uint32_t black = 0x00000000;
+
+// White or black, whichever contrasts more with the colour; every peg colour reaches at
+// least 4.58:1 on its chip.
+constexpr std::uint32_t chipfor(std::uint32_t bgr)
+{
+    const double l = luminance(bgr);
+    return (luminance(white) + 0.05) / (l + 0.05) >= (l + 0.05) / (luminance(black) + 0.05) ? white : black;
+}
+
+// The chips depend on the fixed colours alone, so the program never works them out.
+constexpr auto chips = [] {
+    std::array<std::uint32_t, intColors> table{};
+    for (const PegColorInfo &peg : pegcolors) {
+        table.at(static_cast<std::size_t>(peg.value - 1)) = chipfor(peg.display);
+    }
+    return table;
+}();
+
+QColor frombgr(std::uint32_t bgr)
+{
+    return {static_cast<int>(bgr & 0xFFU), static_cast<int>((bgr >> 8U) & 0xFFU),
+            static_cast<int>((bgr >> 16U) & 0xFFU)};
 }
 
 } // namespace
 
 QColor displaycolor(PegColor intColor)
 {
-    const auto bgr = pegcolors.at(static_cast<std::size_t>(intColor - 1)).display;
-    return {static_cast<int>(bgr & 0xFFU), static_cast<int>((bgr >> 8U) & 0xFFU),
-            static_cast<int>((bgr >> 16U) & 0xFFU)};
-}
-
-double contrastratio(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return frombgr(pegcolors.at(static_cast<std::size_t>(intColor - 1)).display);
 }
 
 void paintpeg(QWidget &widget, PegColor intColor)
 {
-    const QColor text = displaycolor(intColor);
     QPalette palette = widget.palette();
-    palette.setColor(widget.foregroundRole(), text);
-    palette.setColor(widget.backgroundRole(), chipfor(text));
+    palette.setColor(widget.foregroundRole(), displaycolor(intColor));
+    palette.setColor(widget.backgroundRole(), frombgr(chips.at(static_cast<std::size_t>(intColor - 1))));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

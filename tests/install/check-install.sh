@@ -19,6 +19,15 @@ done
 [ -x "$prefix/bin/chromaquiz" ] || { echo "bin/chromaquiz is not executable"; status=1; }
 [ $status -eq 0 ] || exit 1
 
+# The program has no libraries of its own, so neither copy may send the loader elsewhere
+# (an empty entry would be the current folder).
+for binary in "$build/ui/chromaquiz" "$prefix/bin/chromaquiz"; do
+    if readelf -d "$binary" | grep -E '\((RPATH|RUNPATH)\)'; then
+        echo "$binary carries a library search path"
+        exit 1
+    fi
+done
+
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||

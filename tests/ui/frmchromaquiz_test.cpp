@@ -14,10 +14,28 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace chromaquiz;
 using namespace chromaquiz::testing;
 
 namespace {
+
+// WCAG 2 contrast ratio of two colours, 1 to 21, straight from its definition: the window's
+// chips are worked out at compile time without std::pow.
+double contrastratio(const QColor &a, const QColor &b)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&channel](const QColor &c) {
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QString hintfor(const QStringList &guess)
 {
@@ -181,10 +199,12 @@ void TestWindow::everyColouredTextIsLegible()
     const QPalette before = QApplication::palette();
     QApplication::setPalette(desktop);
     const Game game;
+    // On a chip of white or black, whichever contrasts more.
     const auto legible = [](const QWidget *widget) {
         const QColor text = widget->palette().color(widget->foregroundRole());
         const QColor back = widget->palette().color(widget->backgroundRole());
-        return widget->autoFillBackground() && contrastratio(text, back) >= 4.5;
+        const QColor best = contrastratio(text, Qt::white) >= contrastratio(text, Qt::black) ? Qt::white : Qt::black;
+        return widget->autoFillBackground() && back == best && contrastratio(text, back) >= 4.5;
     };
     for (int peg = 1; peg <= 3; ++peg) {
         for (const QString &colour : colornames) {
