@@ -1,4 +1,6 @@
 #include "appidentity.h"
+#include "commandline.h"
+#include "display.h"
 #include "frmchromaquiz.h"
 #include "gamefont.h"
 #include "pegrandom.h"
@@ -7,11 +9,20 @@
 #include <QApplication>
 
 #include <array>
+#include <cstddef>
+#include <iostream>
 
-int main(int /*argc*/, char *argv[])
+int main(int argc, char *argv[])
 {
-    // The game takes no command line: the toolkit sees only the program's name, so no
-    // argument can load a style sheet, a plugin or a file.
+    if (const auto status = chromaquiz::answercommandline({argv, static_cast<std::size_t>(argc)})) {
+        return *status;
+    }
+    if (!chromaquiz::displayavailable()) {
+        std::cerr << "chromaquiz: cannot open a window: no display\n";
+        return 1;
+    }
+    // The toolkit sees only the program's name, so no argument can load a style sheet, a
+    // plugin or a file.
     int intArgs = 1;
     std::array<char *, 2> args{*argv, nullptr};
     QApplication app(intArgs, args.data());
