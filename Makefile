@@ -11,7 +11,7 @@ endif
 
 # What each target needs from Debian's packages; `deps-NAME` installs those of NAME_packages
 # that are missing.
-build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev fonts-liberation2 \
+build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev fonts-liberation2 librsvg2-bin \
 	libx11-dev libxdamage-dev libxtst-dev
 run_packages := $(build_packages) qt6-wayland
 test_packages := $(build_packages) xvfb xauth xdotool wmctrl openbox dbus at-spi2-core python3-pyatspi \
