@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The packaged program carries the hardening every build gets. Fortify and control-flow
+# protection are not asked: the only fortifiable calls sit in the C++ library's inline
+# code, and Debian 12's start files lack the control-flow marking.
+# Usage: check-hardening.sh PACKAGE_DIR
+set -euo pipefail
+command -v hardening-check >/dev/null || { echo "hardening-check is not installed: skipped"; exit 77; }
+deb=$(ls "$1"/chromaquiz_*.deb)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$deb" "$scratch"
+hardening-check --nofortify --nocfprotection "$scratch/usr/games/chromaquiz"
