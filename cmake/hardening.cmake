@@ -1,12 +1,13 @@
 # Hardening every build of ours gets, `make run` included: what Debian's dpkg-buildflags
-# gives its own packages, plus stack-clash and control-flow protection. The sanitizer
+# gives its own packages, plus stack-clash and control-flow protection (branch protection
+# on AArch64), each where the compiler has it. The sanitizer
 # build goes without: its run-time checks memory itself, and fortified libc calls would
 # hide accesses from it.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
 function(chromaquiz_harden target)
-    foreach(flag -fstack-protector-strong -fstack-clash-protection -fcf-protection)
+    foreach(flag -fstack-protector-strong -fstack-clash-protection -fcf-protection -mbranch-protection=standard)
         string(MAKE_C_IDENTIFIER "CHROMAQUIZ_HAS${flag}" supported)
         check_cxx_compiler_flag(${flag} ${supported})
         if(${supported})

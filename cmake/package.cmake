@@ -18,6 +18,9 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # fonts with these metrics.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-liberation2 | fonts-urw-base35")
 set(CPACK_STRIP_FILES ON)
+# Folders as Debian wants them, whatever the umask of the one who builds.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/packageconfig.cmake)
 set(CHROMAQUIZ_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 
