@@ -10,7 +10,7 @@
 
 #include <array>
 #include <cstddef>
-#include <iostream>
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
         return *status;
     }
     if (!chromaquiz::displayavailable()) {
-        std::cerr << "chromaquiz: cannot open a window: no display\n";
+        std::fputs("chromaquiz: cannot open a window: no display\n", stderr);
         return 1;
     }
     // The toolkit sees only the program's name, so no argument can load a style sheet, a
