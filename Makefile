@@ -18,7 +18,7 @@ test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils openbox d
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file git lintian devscripts man-db groff-base
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck
 bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
-package_packages := $(build_packages) dpkg-dev file
+package_packages := $(build_packages) dpkg-dev file git
 screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick
 
 .PHONY: all build run test test-asan bench format format-check lint package screenshot clean

@@ -1,8 +1,7 @@
 # Hardening every build of ours gets, `make run` included: what Debian's dpkg-buildflags
 # gives its own packages, plus stack-clash and control-flow protection (branch protection
-# on AArch64), each where the compiler has it. The sanitizer
-# build goes without: its run-time checks memory itself, and fortified libc calls would
-# hide accesses from it.
+# on AArch64), each where the compiler has it. The sanitizer build goes without: its
+# run-time checks memory itself, and fortified libc calls would hide accesses from it.
 include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
