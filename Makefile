@@ -12,14 +12,15 @@ endif
 # What each target needs from Debian's packages; `deps-NAME` installs those of NAME_packages
 # that are missing. Where releases name a package differently, an entry gives the names
 # as alternatives, newest first: libfoo1t64|libfoo1.
-build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2 \
-	libx11-dev libxdamage-dev libxtst-dev
+build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools \
+	fonts-liberation2 librsvg2-bin libx11-dev libxdamage-dev libxtst-dev
 run_packages := $(build_packages) qt6-wayland
-test_packages := $(build_packages) xvfb xauth xdotool wmctrl openbox dbus at-spi2-core python3-pyatspi \
-	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3
+test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils openbox dbus at-spi2-core python3-pyatspi \
+	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3 git \
+	lintian devscripts man-db groff-base
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck
 bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
-package_packages := $(build_packages) dpkg-dev file
+package_packages := $(build_packages) dpkg-dev file git
 screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick
 on_packages := mmdebstrap debian-archive-keyring git
 

@@ -1,6 +1,7 @@
 #include "appidentity.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 
 namespace chromaquiz {
 
@@ -10,6 +11,9 @@ void identifyapplication()
     QGuiApplication::setApplicationVersion(QStringLiteral(CHROMAQUIZ_VERSION));
     // Lets a Wayland compositor match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CHROMAQUIZ_APP_ID));
+    // What X11 title bars and task switchers show. One size: the decoding is part of every
+    // start-up, and desktops that show icons larger take the desktop entry's own.
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/icon-32.png")));
 }
 
 } // namespace chromaquiz

@@ -2,7 +2,7 @@
 
 namespace chromaquiz {
 
-// Name, version and desktop id of the running program, as the desktop sees them.
+// Name, version, desktop id and icon of the running program, as the desktop sees them.
 void identifyapplication();
 
 } // namespace chromaquiz

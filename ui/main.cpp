@@ -1,4 +1,6 @@
 #include "appidentity.h"
+#include "commandline.h"
+#include "display.h"
 #include "frmchromaquiz.h"
 #include "gamefont.h"
 #include "language.h"
@@ -9,11 +11,20 @@
 #include <QThreadPool>
 
 #include <array>
+#include <cstddef>
+#include <cstdio>
 
-int main(int /*argc*/, char *argv[])
+int main(int argc, char *argv[])
 {
-    // The game takes no command line: the toolkit sees only the program's name, so no
-    // argument can load a style sheet, a plugin or a file.
+    if (const auto status = chromaquiz::answercommandline({argv, static_cast<std::size_t>(argc)})) {
+        return *status;
+    }
+    if (!chromaquiz::displayavailable()) {
+        std::fputs("chromaquiz: cannot open a window: no display\n", stderr);
+        return 1;
+    }
+    // The toolkit sees only the program's name, so no argument can load a style sheet, a
+    // plugin or a file.
     int intArgs = 1;
     std::array<char *, 2> args{*argv, nullptr};
     QApplication app(intArgs, args.data());

@@ -10,13 +10,17 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
 for file in bin/chromaquiz share/applications/$id.desktop \
-            share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml; do
+            share/icons/hicolor/scalable/apps/$id.svg share/metainfo/$id.metainfo.xml share/man/man6/chromaquiz.6.gz; do
     if [ ! -s "$prefix/$file" ]; then
         echo "missing from the install: $file"
         status=1
     fi
 done
 [ -x "$prefix/bin/chromaquiz" ] || { echo "bin/chromaquiz is not executable"; status=1; }
+# games/ and the Debian copyright and changelog are the package's alone.
+for file in games share/doc; do
+    [ ! -e "$prefix/$file" ] || { echo "the install holds $file, which only the Debian package has"; status=1; }
+done
 [ $status -eq 0 ] || exit 1
 
 # The program has no libraries of its own, so neither copy may send the loader elsewhere

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks its contents and fields, then installs it (as root in
-# CI, else into a scratch folder), starts the installed program once under Xvfb, and
-# removes it again. Usage: check-package.sh BUILD_DIR APP_ID VERSION
+# Checks the Debian package's contents and fields, then installs it (as root in CI, else
+# into a scratch folder), starts the installed program once under Xvfb, checks that its
+# window carries the game's icon, and removes it again.
+# Usage: check-package.sh PACKAGE_DIR APP_ID VERSION
 set -euo pipefail
-build=$1 id=$2 version=$3
+packages=$1 id=$2 version=$3
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-cpack --config "$build/CPackConfig.cmake" -B "$scratch" >/dev/null
-deb=$(ls "$scratch"/chromaquiz_*.deb)
+deb=$(ls "$packages"/chromaquiz_*.deb)
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/chromaquiz ./usr/share/applications/$id.desktop \
-            ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml; do
+for file in ./usr/games/chromaquiz ./usr/share/applications/$id.desktop \
+            ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml \
+            ./usr/share/man/man6/chromaquiz.6.gz ./usr/share/doc/chromaquiz/copyright \
+            ./usr/share/doc/chromaquiz/changelog.gz; do
     grep -q " $file$" <<<"$contents" || { echo "the package lacks $file"; echo "$contents"; exit 1; }
 done
 
@@ -28,13 +30,21 @@ done
 grep -q qt6-wayland <<<"$(field Recommends)" || { echo "Recommends lacks qt6-wayland"; exit 1; }
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || { echo "no maintainer or description"; exit 1; }
 
-# Starts the program, waits for its window, then ends it by its process id.
+grep -q " ./usr/bin/" <<<"$contents" && { echo "the package has a /usr/bin, not only /usr/games"; exit 1; }
+[ "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/chromaquiz/changelog.gz | gzip -dc |
+     head -n 1)" = "chromaquiz ($version) unstable; urgency=medium" ] || { echo "the changelog names another version"; exit 1; }
+
+# Starts the program, waits for its window and its icon, then ends it by its process id.
 starts() {
     "$1" &
     local game=$!
-    local found=1
-    if timeout 20 xdotool search --sync --onlyvisible --name '^Chromaquiz$' >/dev/null; then
-        found=0
+    local found=1 window
+    if window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Chromaquiz$'); then
+        if xprop -id "${window%%$'\n'*}" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; then
+            found=0
+        else
+            echo "the window has no icon"
+        fi
     fi
     kill "$game" 2>/dev/null || true
     wait "$game" 2>/dev/null || true
@@ -44,12 +54,12 @@ export -f starts
 
 if [ "$(id -u)" -eq 0 ] && [ -n "${CI:-}" ] && ! dpkg-query -W chromaquiz >/dev/null 2>&1; then
     apt-get install -y -q --no-install-recommends "$deb" >/dev/null
-    "$here/../support/with-xvfb" bash -c 'starts /usr/bin/chromaquiz' || { apt-get remove -y -q chromaquiz; echo "the installed game showed no window"; exit 1; }
+    "$here/../support/with-xvfb" bash -c 'starts /usr/games/chromaquiz' || { apt-get remove -y -q chromaquiz; echo "the installed game showed no window"; exit 1; }
     apt-get remove -y -q chromaquiz >/dev/null
-    [ ! -e /usr/bin/chromaquiz ] || { echo "removal left /usr/bin/chromaquiz"; exit 1; }
+    [ ! -e /usr/games/chromaquiz ] || { echo "removal left /usr/games/chromaquiz"; exit 1; }
     echo "installed, started and removed with apt"
 else
     dpkg-deb -x "$deb" "$scratch/root"
-    "$here/../support/with-xvfb" bash -c "starts '$scratch/root/usr/bin/chromaquiz'" || { echo "the unpacked game showed no window"; exit 1; }
+    "$here/../support/with-xvfb" bash -c "starts '$scratch/root/usr/games/chromaquiz'" || { echo "the unpacked game showed no window"; exit 1; }
     echo "unpacked and started (installing with apt is left to CI)"
 fi

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The packaged program carries the hardening every build gets. Fortify and control-flow
+# protection are not asked: the only fortifiable calls sit in the C++ library's inline
+# code, and Debian 12's start files lack the control-flow marking. Branch protection is
+# AArch64's own, asked only there (by the hardening-check versions that know it).
+# Usage: check-hardening.sh PACKAGE_DIR
+set -euo pipefail
+command -v hardening-check >/dev/null || { echo "hardening-check is not installed: skipped"; exit 77; }
+deb=$(ls "$1"/chromaquiz_*.deb)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$deb" "$scratch"
+options=(--nofortify --nocfprotection)
+usage=$(hardening-check --help 2>&1 || true)
+if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$usage"; then
+    options+=(--nobranchprotection)
+fi
+hardening-check "${options[@]}" "$scratch/usr/games/chromaquiz"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The manual page renders without a warning from man or groff, and describes every
+# option that the program's own --help lists. Usage: check-manpage.sh PAGE PROGRAM
+set -euo pipefail
+page=$1 program=$2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$scratch/page" 2>"$scratch/warnings"
+if [ -s "$scratch/warnings" ]; then
+    echo "man warns about $page:"
+    cat "$scratch/warnings"
+    exit 1
+fi
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES; do
+    grep -q "^$section$" "$scratch/page" || { echo "the manual page has no $section section"; exit 1; }
+done
+mapfile -t options < <(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -oE '^ +(-[a-z], )?--[a-z-]+' |
+                       tr -d ' ' | tr ',' '\n')
+[ ${#options[@]} -gt 0 ] || { echo "--help lists no option"; exit 1; }
+options_section=$(sed -n '/^OPTIONS$/,/^[A-Z]/p' "$scratch/page")
+for option in "${options[@]}"; do
+    grep -qe "$option" <<<"$options_section" || { echo "the manual page does not describe $option"; exit 1; }
+done
+echo "manual page ok: renders cleanly, describes ${options[*]}"
