@@ -15,13 +15,18 @@ private slots:
 
 // The icon comes from resources that a static library carries, which the program loses
 // without a word when they are not linked in, or when the drawing of the SVG goes wrong.
+// Its raw pixels must also be the drawing itself, not the same bytes read in another
+// order or premultiplied twice.
 void AppIdentityTest::windowicon_drawn_from_linked_resource()
 {
     const QIcon icon = QGuiApplication::windowIcon();
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-    const QImage image = icon.pixmap(32).toImage();
+    const QImage image = icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
     QVERIFY2(image.hasAlphaChannel() && image.pixelColor(0, 0).alpha() == 0, "the round corners lost transparency");
     QCOMPARE(image.pixelColor(16, 16).alpha(), 255);
+    const QImage drawing = QImage(QStringLiteral(CHROMAQUIZ_ICON_PNG)).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!drawing.isNull());
+    QCOMPARE(image, drawing);
 }
 
 QTEST_MAIN(AppIdentityTest)
