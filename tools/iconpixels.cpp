@@ -7,19 +7,22 @@
 #include <QString>
 
 #include <cstdio>
+#include <span>
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
+    const std::span<char *> args(argv, static_cast<std::size_t>(argc));
+    if (args.size() != 3) {
         std::fputs("usage: iconpixels ICON.png PIXELS\n", stderr);
         return 2;
     }
-    const QImage image = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QFile pixels(QString::fromLocal8Bit(argv[2]));
+    const QImage image = QImage(QString::fromLocal8Bit(args[1])).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QFile pixels(QString::fromLocal8Bit(args[2]));
     if (image.isNull() || !pixels.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "iconpixels: cannot turn %s into %s\n", argv[1], argv[2]);
+        std::fprintf(stderr, "iconpixels: cannot turn %s into %s\n", args[1], args[2]);
         return 1;
     }
-    const auto size = static_cast<qint64>(image.sizeInBytes());
-    return pixels.write(reinterpret_cast<const char *>(image.constBits()), size) == size ? 0 : 1;
+    const QByteArray bytes = QByteArray::fromRawData(
+        static_cast<const char *>(static_cast<const void *>(image.constBits())), image.sizeInBytes());
+    return pixels.write(bytes) == bytes.size() ? 0 : 1;
 }

@@ -21,7 +21,7 @@ QIcon windowicon()
         return {};
     }
     std::memcpy(image.bits(), pixels.data(), static_cast<std::size_t>(image.sizeInBytes()));
-    return QIcon(QPixmap::fromImage(image));
+    return {QPixmap::fromImage(image)};
 }
 
 } // namespace
