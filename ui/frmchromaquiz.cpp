@@ -1,6 +1,7 @@
 #include "frmchromaquiz.h"
 
 #include "gamefont.h"
+#include "hintannouncer.h"
 #include "pegframe.h"
 #include "pegstyle.h"
 
@@ -76,6 +77,7 @@ void frmChromaquiz::setupcontrols()
     lblHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHints->setWordWrap(true);
     lblHints->setAccessibleDescription(QStringLiteral("Hints"));
+    announcer = new HintAnnouncer(lblHints);
 
     for (std::int16_t intPeg = 1; intPeg <= intPegs; ++intPeg) {
         const auto i = static_cast<std::size_t>(intPeg - 1);
@@ -152,7 +154,9 @@ void frmChromaquiz::showmessage(const std::string &strMessage)
 
 void frmChromaquiz::appendhint(const std::string &strLine)
 {
-    lblHints->setText(lblHints->text() + QString::fromStdString(strLine));
+    const QString line = QString::fromStdString(strLine);
+    lblHints->setText(lblHints->text() + line);
+    announcer->announce(line.trimmed());
 }
 
 void frmChromaquiz::endprogram()
