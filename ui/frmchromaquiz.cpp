@@ -149,6 +149,12 @@ void frmChromaquiz::showmessage(const std::string &strMessage)
 {
     QMessageBox box(QMessageBox::NoIcon, strTitle, QString::fromStdString(strMessage), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The screen reader of the desktops that bring this Qt (Orca 48) skips an alert's
+    // labels of fewer than three words and reads its description instead. Older ones
+    // read the label, and would read a description as well.
+    box.setAccessibleDescription(box.text());
+#endif
     box.exec();
 }
 
