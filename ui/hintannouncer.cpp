@@ -48,7 +48,9 @@ void HintAnnouncer::speakpending()
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
-HintAnnouncer::HintAnnouncer(QWidget *log) : QObject(log), log(log) {}
+HintAnnouncer::HintAnnouncer(QWidget *log) : QObject(log), log(log)
+{
+}
 
 void HintAnnouncer::speak(const QString &strLine) const
 {
