@@ -2,6 +2,7 @@
 
 #include "gamefont.h"
 #include "hintannouncer.h"
+#include "hintlogaccessible.h"
 #include "pegframe.h"
 #include "pegstyle.h"
 
@@ -73,6 +74,7 @@ void frmChromaquiz::setupcontrols()
     cmdCheckGuess->setFont(bold);
     connect(cmdCheckGuess, &QPushButton::clicked, this, &frmChromaquiz::cmdCheckGuess_Click);
 
+    installhintlogaccessible();
     lblHints = makelabel(QString(), QStringLiteral("lblHints"), {16, 64, 169, 225}, this);
     lblHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHints->setWordWrap(true);

@@ -13,7 +13,7 @@
 using namespace chromaquiz;
 using namespace chromaquiz::testing;
 
-// What the window asks a screen reader to speak as a game goes on. It needs a display
+// What a screen reader hears and reviews of the hint log as a game goes on. It needs a display
 // and the accessibility bus: without them, Qt delivers no accessibility events at all.
 class TestHintSpeech : public QObject {
     Q_OBJECT
@@ -23,6 +23,7 @@ private slots:
     void everyNewHintIsSpokenOnceAsAppended_data();
     void everyNewHintIsSpokenOnceAsAppended();
     void aHintIsSpokenWithTheFocusLeftOnThePeg();
+    void reviewReadsTheLogLineByLineNewestLast();
 };
 
 void TestHintSpeech::initTestCase()
@@ -76,6 +77,38 @@ void TestHintSpeech::aHintIsSpokenWithTheFocusLeftOnThePeg()
     QVERIFY(pressed.wait(2000));
     QCOMPARE(spoken.lines, QStringList{QString::fromStdString(hintline(1, 1)).trimmed()});
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("optBlue2"));
+}
+
+void TestHintSpeech::reviewReadsTheLogLineByLineNewestLast()
+{
+    const Game game;
+    QVERIFY(game.show());
+    const MessageBoxes boxes;
+    const QStringList guesses{"Red Red Red", "Green Green Blue", "White Yellow Blue", "Red Blue Yellow"};
+    for (const QString &guess : guesses) {
+        game.choose(guess.split(' '));
+        game.click("cmdCheckGuess");
+    }
+    QAccessibleInterface *log = QAccessible::queryAccessibleInterface(game.get<QLabel>("lblHints"));
+    QCOMPARE(log->text(QAccessible::Name), game.hints());
+    QAccessibleTextInterface *text = log->textInterface();
+    QVERIFY(text != nullptr);
+
+    QStringList read;
+    int lastTop = -1;
+    for (int offset = 0; offset < text->characterCount();) {
+        int start = 0;
+        int end = 0;
+        read << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed();
+        QCOMPARE(start, offset);
+        // Review tools put side by side what has the same height on screen.
+        const int top = text->characterRect(start).top();
+        QVERIFY2(top > lastTop, qPrintable(read.last()));
+        QCOMPARE(text->characterRect(end - 2).top(), top);
+        lastTop = top;
+        offset = end;
+    }
+    QCOMPARE(read, game.hints().split("\r\n", Qt::SkipEmptyParts));
 }
 
 QTEST_MAIN(TestHintSpeech)
