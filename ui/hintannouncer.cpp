@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 
 namespace chromaquiz {
@@ -13,7 +12,51 @@ namespace {
 // A window that does not become active again after all is not waited for longer.
 constexpr int intActivationWait = 1000;
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+
+// Never shown on screen: only its accessible side is ever seen.
+class HintNotice final : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+QAccessibleInterface *noticeinterface(const QString & /*strClass*/, QObject *object)
+{
+    if (auto *notice = qobject_cast<HintNotice *>(object)) {
+        return new QAccessibleWidget(notice, QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+QWidget *makenotice(QWidget *log)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(noticeinterface);
+        return true;
+    }();
+    Q_UNUSED(installed)
+    auto *notice = new HintNotice(log);
+    notice->setObjectName(QStringLiteral("hintNotice"));
+    notice->hide();
+    return notice;
+}
+
+#endif
+
 } // namespace
+
+HintAnnouncer::HintAnnouncer(QWidget *log)
+    : QObject(log), log(log)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+      ,
+      notice(makenotice(log))
+#endif
+{
+    wait.setSingleShot(true);
+    connect(&wait, &QTimer::timeout, this, &HintAnnouncer::speakpending);
+}
 
 void HintAnnouncer::announce(const QString &strLine)
 {
@@ -25,20 +68,22 @@ void HintAnnouncer::announce(const QString &strLine)
     }
     pending = strLine;
     log->window()->installEventFilter(this);
-    QTimer::singleShot(intActivationWait, this, &HintAnnouncer::speakpending);
+    wait.start(intActivationWait);
 }
 
 bool HintAnnouncer::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        // Queued, so that the focus the activation brings is reported first.
-        QMetaObject::invokeMethod(this, &HintAnnouncer::speakpending, Qt::QueuedConnection);
+        // Once the events at hand are done, so that the focus the activation brings is
+        // reported first.
+        wait.start(0);
     }
     return QObject::eventFilter(watched, event);
 }
 
 void HintAnnouncer::speakpending()
 {
+    wait.stop();
     log->window()->removeEventFilter(this);
     if (pending) {
         speak(*pending);
@@ -48,10 +93,6 @@ void HintAnnouncer::speakpending()
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
-HintAnnouncer::HintAnnouncer(QWidget *log) : QObject(log), log(log)
-{
-}
-
 void HintAnnouncer::speak(const QString &strLine) const
 {
     QAccessibleAnnouncementEvent event(log, strLine);
@@ -60,38 +101,6 @@ void HintAnnouncer::speak(const QString &strLine) const
 }
 
 #else
-
-// Never shown on screen: only its accessible side is ever seen.
-class HintNotice final : public QWidget {
-    Q_OBJECT
-
-public:
-    using QWidget::QWidget;
-};
-
-namespace {
-
-QAccessibleInterface *noticeinterface(const QString & /*strClass*/, QObject *object)
-{
-    if (auto *notice = qobject_cast<HintNotice *>(object)) {
-        return new QAccessibleWidget(notice, QAccessible::Notification);
-    }
-    return nullptr;
-}
-
-} // namespace
-
-HintAnnouncer::HintAnnouncer(QWidget *log) : QObject(log), log(log)
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(noticeinterface);
-        return true;
-    }();
-    Q_UNUSED(installed)
-    notice = new HintNotice(log);
-    notice->setObjectName(QStringLiteral("hintNotice"));
-    notice->hide();
-}
 
 void HintAnnouncer::speak(const QString &strLine) const
 {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
+#include <QTimer>
 
 #include <optional>
 
@@ -31,8 +32,9 @@ private:
 
     QWidget *log;
     std::optional<QString> pending;
+    QTimer wait;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QWidget *notice = nullptr;
+    QWidget *notice;
 #endif
 };
 
