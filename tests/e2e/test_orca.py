@@ -5,10 +5,12 @@ Orca runs with its default settings in a home of its own, on this session's disp
 D-Bus, with a speech-dispatcher of its own that speaks into a file. What Orca says is
 read from the "SPEECH OUTPUT" lines of its debug log."""
 
+import ctypes
 import os
 import pty
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -35,6 +37,13 @@ for pid in $(/usr/bin/pgrep "$@"); do
     fi
 done
 """
+
+
+def ends_with_the_test():
+    """Run in a child before it starts: the child is killed when the test dies, even
+    when the test itself is killed and cannot end it by its id."""
+    pr_set_pdeathsig = 1
+    ctypes.CDLL(None, use_errno=True).prctl(pr_set_pdeathsig, signal.SIGKILL)
 
 
 class ScreenReader:
@@ -88,7 +97,7 @@ class ScreenReader:
             ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", self._path("speechd"),
              "--communication-method", "unix_socket", "--socket-path", socket, "--pid-file",
              self._path("runtime", "speechd.pid"), "--log-dir", self.home],
-            env=self.env, stdout=self.speechd_log, stderr=subprocess.STDOUT)
+            env=self.env, stdout=self.speechd_log, stderr=subprocess.STDOUT, preexec_fn=ends_with_the_test)
         wait_for(lambda: os.path.exists(socket) or speechd.poll() is not None, "speech-dispatcher's socket")
         if speechd.poll() is not None:
             raise RuntimeError(f"speech-dispatcher did not start:\n{self._read(self._path('speech-dispatcher.log'))}")
@@ -101,7 +110,8 @@ class ScreenReader:
         # holds open reads as closed.
         self._pty, self._terminal = pty.openpty()
         orca = subprocess.Popen(["orca", "--debug-file", os.ttyname(self._terminal)], env=self.env,
-                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                preexec_fn=ends_with_the_test)
         self._reader = threading.Thread(target=self._read_log, daemon=True)
         self._reader.start()
         return orca
