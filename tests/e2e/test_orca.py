@@ -23,7 +23,7 @@ import pyatspi
 from session import Timeout, XGame, XSession, stop, wait_for
 
 BINARY = None
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\{")
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\[?\{", re.DOTALL)
 HINT = re.compile(r"Pegs correct: [0-3] Colors Correct: [0-3]")
 REVEAL = re.compile(r"The correct answer was, \w+, \w+, \w+")
 
@@ -117,7 +117,7 @@ class ScreenReader:
         return orca
 
     def _read_log(self):
-        pending = b""
+        pending, utterance = b"", None
         with open(self._path("orca-debug.log"), "wb") as copy:
             while True:
                 try:
@@ -130,10 +130,19 @@ class ScreenReader:
                 pending += chunk
                 *lines, pending = pending.split(b"\n")
                 for line in lines:
-                    match = SPOKEN.search(line.decode("utf-8", "replace"))
+                    text = line.decode("utf-8", "replace").rstrip("\r")
+                    # Text of several lines goes on in lines of their own.
+                    if " - SPEECH OUTPUT: '" in text:
+                        utterance = text
+                    elif utterance is not None:
+                        utterance += "\n" + text.strip()
+                    else:
+                        continue
+                    match = SPOKEN.search(utterance)
                     if match:
                         with self._lock:
-                            self.speech.append(match.group(1).strip())
+                            self.speech.append(" ".join(match.group(1).split()))
+                        utterance = None
 
     @staticmethod
     def _read(path):
@@ -241,6 +250,22 @@ class OrcaGameTest(unittest.TestCase):
         self.assertFalse([text for text in said if "push button" in text], f"the focus moved\n{self.report()}")
         return True
 
+    def review_the_log(self):
+        """Orca's flat review from the top of the window to its bottom: every hint on a
+        line of its own, oldest first; on the same line only what stands beside it."""
+        self.step("KP_Up", lambda text: True, "the review line at the focus")
+        start = self.reader.mark()
+        self.game.key(*["KP_Home"] * 15)  # a line up each, and silence at the top
+        self.steps.append(("KP_Home x15", self.reader.quiet(start)))
+        start = self.reader.mark()
+        self.game.key(*["KP_Prior"] * 20)  # a line down each, and silence at the bottom
+        lines = self.reader.quiet(start)
+        self.steps.append(("KP_Prior x20", lines))
+        for line in lines:
+            self.assertLessEqual(len(HINT.findall(line)), 1, f"hints run together\n{self.report()}")
+        self.assertEqual([HINT.search(line).group(0) for line in lines if HINT.search(line)], self.game.hints(),
+                         self.report())
+
     def play_to_the_ninth_check(self):
         """Eight checks alternating between two guesses the first two checks proved wrong.
         Returns False if one of those two won."""
@@ -278,6 +303,7 @@ class OrcaGameTest(unittest.TestCase):
         self.assertEqual(spoken, [self.game.hints()[-1]], self.report())
         # After the returning focus, which would otherwise cut it short.
         self.assertRegex(said[-1], HINT, self.report())
+        self.review_the_log()
 
         self.step("Down", lambda text: text.startswith("Blue"), "the new option")
         said = self.step("alt+g", lambda text: "You lose" in text, "You lose")
