@@ -220,7 +220,17 @@ class OrcaGameTest(unittest.TestCase):
         return said
 
     def assert_once(self, said, text):
-        self.assertEqual(len([t for t in said if text in t]), 1, f"{text!r} once\n{self.report()}")
+        """text is said, and once each time its message box is presented. Between two
+        boxes in a row the window manager may give the focus back to the game's window
+        for a moment; the box that follows is then presented again, after that window."""
+        self.assertTrue([t for t in said if text in t], f"{text!r} unsaid\n{self.report()}")
+        presentations = [[]]
+        for utterance in said:
+            if " Peg panel" in utterance:  # the focus back in the game's window
+                presentations.append([])
+            presentations[-1].append(utterance)
+        for presented in presentations:
+            self.assertLessEqual(len([t for t in presented if text in t]), 1, f"{text!r} twice\n{self.report()}")
 
     def focused(self):
         return pyatspi.findDescendant(self.game.window, lambda c: c.getState().contains(pyatspi.STATE_FOCUSED))
