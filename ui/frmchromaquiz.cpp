@@ -1,6 +1,8 @@
 #include "frmchromaquiz.h"
 
 #include "gamefont.h"
+#include "hintannouncer.h"
+#include "hintlogaccessible.h"
 #include "pegframe.h"
 #include "pegstyle.h"
 #include "playertext.h"
@@ -73,10 +75,12 @@ void frmChromaquiz::setupcontrols()
     cmdCheckGuess->setFont(bold);
     connect(cmdCheckGuess, &QPushButton::clicked, this, &frmChromaquiz::cmdCheckGuess_Click);
 
+    installhintlogaccessible();
     lblHints = makelabel(QString(), QStringLiteral("lblHints"), {16, 64, 169, 225}, this);
     lblHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHints->setWordWrap(true);
     lblHints->setAccessibleDescription(tr("Hints"));
+    announcer = new HintAnnouncer(lblHints);
 
     for (std::int16_t intPeg = 1; intPeg <= intPegs; ++intPeg) {
         const auto i = static_cast<std::size_t>(intPeg - 1);
@@ -148,6 +152,12 @@ void frmChromaquiz::showmessage(const std::string &strMessage)
 {
     QMessageBox box(QMessageBox::NoIcon, strTitle, playertext(strMessage), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The screen reader of the desktops that bring this Qt (Orca 48) skips an alert's
+    // labels of fewer than three words and reads its description instead. Older ones
+    // read the label, and would read a description as well.
+    box.setAccessibleDescription(box.text());
+#endif
     box.exec();
 }
 
@@ -155,6 +165,7 @@ void frmChromaquiz::appendhint(const std::string &strLine)
 {
     const QString line = playertext(strLine);
     lblHints->setText(lblHints->text() + line);
+    announcer->announce(line.trimmed());
 }
 
 void frmChromaquiz::endprogram()

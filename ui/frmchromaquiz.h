@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace chromaquiz {
 
+class HintAnnouncer;
 class PegFrame;
 
 // The game's one window: it turns the player's input into engine calls and the
@@ -48,6 +49,7 @@ private:
     QPushButton *cmdGiveUp = nullptr;
     QPushButton *cmdExit = nullptr;
     QLabel *lblHints = nullptr;
+    HintAnnouncer *announcer = nullptr;
     std::array<PegFrame *, intPegs> fraPeg{};
     std::array<QLabel *, intPegs> lblO{};
 };

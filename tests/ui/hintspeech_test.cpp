@@ -1,0 +1,115 @@
+#include "frmchromaquiz.h"
+#include "messageboxes.h"
+#include "scoring.h"
+#include "spokenlines.h"
+#include "windowdriver.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace chromaquiz;
+using namespace chromaquiz::testing;
+
+// What a screen reader hears and reviews of the hint log as a game goes on. It needs a display
+// and the accessibility bus: without them, Qt delivers no accessibility events at all.
+class TestHintSpeech : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyNewHintIsSpokenOnceAsAppended_data();
+    void everyNewHintIsSpokenOnceAsAppended();
+    void aHintIsSpokenWithTheFocusLeftOnThePeg();
+    void reviewReadsTheLogLineByLineNewestLast();
+};
+
+void TestHintSpeech::initTestCase()
+{
+    const Game game;
+    QTRY_VERIFY(QAccessible::isActive());
+}
+
+void TestHintSpeech::everyNewHintIsSpokenOnceAsAppended_data()
+{
+    QTest::addColumn<QStringList>("guesses"); // each one chosen and checked
+    QTest::addColumn<int>("lines");
+
+    const QString miss = "Red Red Red";
+    QTest::newRow("every check that adds a line") << QStringList{miss, "Green Green Blue", "White Yellow Blue"} << 3;
+    QTest::newRow("the ninth line, added after last guess") << QStringList(9, miss) << 9;
+    QTest::newRow("a win adds no line") << QStringList{miss, "Red Blue Green"} << 1;
+    QTest::newRow("the losing check adds no line") << QStringList(10, miss) << 9;
+}
+
+void TestHintSpeech::everyNewHintIsSpokenOnceAsAppended()
+{
+    QFETCH(QStringList, guesses);
+    QFETCH(int, lines);
+
+    const Game game;
+    QVERIFY(game.show());
+    const MessageBoxes boxes;
+    const SpokenLines spoken;
+    for (const QString &guess : guesses) {
+        game.choose(guess.split(' '));
+        game.click("cmdCheckGuess");
+    }
+    // A line added under a message box is spoken once the window is active again.
+    QTRY_COMPARE(spoken.lines.size(), lines);
+    QCOMPARE(spoken.lines, game.hints().split("\r\n", Qt::SkipEmptyParts));
+    QVERIFY(spoken.allpolite);
+    for (const QWidget *widget : game.get<QLabel>("lblHints")->findChildren<QWidget *>()) {
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+    }
+}
+
+void TestHintSpeech::aHintIsSpokenWithTheFocusLeftOnThePeg()
+{
+    const Game game;
+    QVERIFY(game.show());
+    const SpokenLines spoken;
+    press(game, "Alt+S Down");
+    QSignalSpy pressed(game.get<QPushButton>("cmdCheckGuess"), &QPushButton::clicked);
+    press(game, "Alt+G");
+    QVERIFY(pressed.wait(2000));
+    QCOMPARE(spoken.lines, QStringList{QString::fromStdString(hintline(1, 1)).trimmed()});
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("optBlue2"));
+}
+
+void TestHintSpeech::reviewReadsTheLogLineByLineNewestLast()
+{
+    const Game game;
+    QVERIFY(game.show());
+    const MessageBoxes boxes;
+    const QStringList guesses{"Red Red Red", "Green Green Blue", "White Yellow Blue", "Red Blue Yellow"};
+    for (const QString &guess : guesses) {
+        game.choose(guess.split(' '));
+        game.click("cmdCheckGuess");
+    }
+    QAccessibleInterface *log = QAccessible::queryAccessibleInterface(game.get<QLabel>("lblHints"));
+    QCOMPARE(log->text(QAccessible::Name), game.hints());
+    QAccessibleTextInterface *text = log->textInterface();
+    QVERIFY(text != nullptr);
+
+    QStringList read;
+    int lastTop = -1;
+    for (int offset = 0; offset < text->characterCount();) {
+        int start = 0;
+        int end = 0;
+        read << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed();
+        QCOMPARE(start, offset);
+        // Review tools put side by side what has the same height on screen.
+        const int top = text->characterRect(start).top();
+        QVERIFY2(top > lastTop, qPrintable(read.last()));
+        QCOMPARE(text->characterRect(end - 2).top(), top);
+        lastTop = top;
+        offset = end;
+    }
+    QCOMPARE(read, game.hints().split("\r\n", Qt::SkipEmptyParts));
+}
+
+QTEST_MAIN(TestHintSpeech)
+#include "hintspeech_test.moc"

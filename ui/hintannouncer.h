@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+#include <QTimer>
+
+#include <optional>
+
+class QWidget;
+
+namespace chromaquiz {
+
+// Has a screen reader speak each new hint line by itself, politely, while the keyboard
+// focus stays where the player left it. Qt from 6.8 sends an announcement; before it,
+// a hidden notification in the log is renamed and shown again, which screen readers
+// speak even when nothing else changes.
+class HintAnnouncer final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit HintAnnouncer(QWidget *log);
+
+    void announce(const QString &strLine);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void speakpending();
+    void speak(const QString &strLine) const;
+
+    QWidget *log;
+    std::optional<QString> pending;
+    QTimer wait;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QWidget *notice;
+#endif
+};
+
+} // namespace chromaquiz
