@@ -24,6 +24,7 @@ from session import Timeout, XGame, XSession, stop, wait_for
 
 BINARY = None
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\[?\{", re.DOTALL)
+TITLE = re.compile(r"^Chromaquiz( frame)?\.?$")
 HINT = re.compile(r"Pegs correct: [0-3] Colors Correct: [0-3]")
 REVEAL = re.compile(r"The correct answer was, \w+, \w+, \w+")
 
@@ -239,7 +240,8 @@ class OrcaGameTest(unittest.TestCase):
         start = self.reader.mark()
         self.game = XGame(BINARY, self.session)
         self.addCleanup(self.game.end)
-        self.reader.wait_said(lambda text: text.startswith("Chromaquiz frame"), "the title at start", start)
+        # Orca 51 no longer says the role of a frame; the title is what matters.
+        self.reader.wait_said(lambda text: TITLE.match(text), "the title at start", start)
         self.steps.append(("start", self.reader.quiet(start)))
 
     def check(self, number):
