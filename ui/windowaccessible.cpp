@@ -8,7 +8,7 @@ namespace chromaquiz {
 namespace {
 
 // The game's window as a screen reader meets it: a frame, named by its title.
-class WindowAccessible : public QAccessibleWidget {
+class WindowAccessible final : public QAccessibleWidget {
 public:
     explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
 
