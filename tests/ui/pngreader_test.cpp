@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QColorSpace>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QImageReader>
@@ -36,6 +37,27 @@ QImage pattern(QImage::Format format)
     return image.convertToFormat(format);
 }
 
+// Whether the address lies in the test program's own file, mapped as it is.
+bool inprogramfile(const void *address)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const auto where = reinterpret_cast<quintptr>(address);
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    // Read whole: the file has no size, so a QFile is at its end from the start.
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        const QList<QByteArray> range = fields.value(0).split('-');
+        if (fields.size() >= 6 && range.size() == 2 && range[0].toULongLong(nullptr, 16) <= where &&
+            where < range[1].toULongLong(nullptr, 16)) {
+            return QFileInfo(QString::fromLocal8Bit(fields[5])).canonicalFilePath() == program;
+        }
+    }
+    return false;
+}
+
 // Qt's built-in reader alone, as the program read PNG files before.
 QImage builtin(const QByteArray &bytes)
 {
@@ -56,6 +78,7 @@ private slots:
     void readsAsQtsOwnReaderDoes_data();
     void readsAsQtsOwnReaderDoes();
     void otherDataUnderAPngNameIsStillRead();
+    void styleFrameImageIsNotDecodedAndMatchesQtsDecoding();
 };
 
 // What the plugin is for: the style reads its frame image at a group box's first paint
@@ -115,6 +138,31 @@ void TestPngReader::otherDataUnderAPngNameIsStillRead()
     file.write(encoded(pattern(QImage::Format_RGB32), "bmp"));
     file.close();
     QCOMPARE(QImage(name), pattern(QImage::Format_RGB32));
+}
+
+// The style's frame image comes as the pixels decoded when the program was built, and those
+// are what Qt's own reader makes of the file: one byte more makes it a file the plugin does
+// not know, which Qt decodes.
+void TestPngReader::styleFrameImageIsNotDecodedAndMatchesQtsDecoding()
+{
+    const QString name = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QSKIP("this Qt's style draws its frames without an image");
+    }
+    const QImage decoded = builtin(file.readAll() + '\0');
+    QVERIFY(!decoded.isNull());
+    QImageReader reader(name);
+    QCOMPARE(reader.size(), decoded.size());
+    QCOMPARE(reader.imageFormat(), decoded.format());
+    const QImage known = reader.read();
+    QCOMPARE(known, decoded);
+    QCOMPARE(known.format(), decoded.format());
+    QCOMPARE(known.dotsPerMeterX(), decoded.dotsPerMeterX());
+    QCOMPARE(known.dotsPerMeterY(), decoded.dotsPerMeterY());
+    QCOMPARE(known.colorSpace(), decoded.colorSpace());
+    QCOMPARE(known.text(), decoded.text());
+    QVERIFY2(inprogramfile(known.constBits()), "the frame image was decoded when it was read");
 }
 
 QTEST_MAIN(TestPngReader)
