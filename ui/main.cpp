@@ -1,6 +1,7 @@
 #include "appidentity.h"
 #include "commandline.h"
 #include "display.h"
+#include "fontpreload.h"
 #include "frmchromaquiz.h"
 #include "gamefont.h"
 #include "language.h"
@@ -25,9 +26,11 @@ int main(int argc, char *argv[])
     }
     // The toolkit sees only the program's name, so no argument can load a style sheet, a
     // plugin or a file.
+    chromaquiz::FontPreload fonts;
     int intArgs = 1;
     std::array<char *, 2> args{*argv, nullptr};
     QApplication app(intArgs, args.data());
+    fonts.wait();
     chromaquiz::identifyapplication();
     chromaquiz::installlanguage(app);
     chromaquiz::installwindowaccessible();
