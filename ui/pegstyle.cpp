@@ -3,7 +3,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace chromaquiz {
 
@@ -68,12 +70,38 @@ QColor displaycolor(PegColor intColor)
     return frombgr(pegcolors.at(static_cast<std::size_t>(intColor - 1)).display);
 }
 
+namespace {
+
+// The palette that sets only a peg's text and chip colours, made once for each pair of roles
+// and colour: fifteen options and three order labels take theirs from a handful.
+QPalette pegpalette(QPalette::ColorRole text, QPalette::ColorRole chip, PegColor intColor)
+{
+    struct Made {
+        QPalette::ColorRole text;
+        QPalette::ColorRole chip;
+        PegColor color;
+        QPalette palette;
+    };
+    static std::vector<Made> made;
+    const auto found = std::ranges::find_if(
+        made, [&](const Made &m) { return m.text == text && m.chip == chip && m.color == intColor; });
+    if (found != made.end()) {
+        return found->palette;
+    }
+    QPalette palette;
+    palette.setColor(text, displaycolor(intColor));
+    palette.setColor(chip, frombgr(chips.at(static_cast<std::size_t>(intColor - 1))));
+    made.push_back({text, chip, intColor, palette});
+    return palette;
+}
+
+} // namespace
+
 void paintpeg(QWidget &widget, PegColor intColor)
 {
-    QPalette palette = widget.palette();
-    palette.setColor(widget.foregroundRole(), displaycolor(intColor));
-    palette.setColor(widget.backgroundRole(), frombgr(chips.at(static_cast<std::size_t>(intColor - 1))));
-    widget.setPalette(palette);
+    // The roles set here are all the palette holds: the widget takes the rest from its
+    // parent, as before.
+    widget.setPalette(pegpalette(widget.foregroundRole(), widget.backgroundRole(), intColor));
     widget.setAutoFillBackground(true);
 }
 
