@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <malloc.h>
 
+#include <bit>
 #include <system_error>
 
 namespace chromaquiz {
@@ -16,7 +17,7 @@ using FcInitFunction = int (*)();
 
 FcInitFunction fcinit()
 {
-    return reinterpret_cast<FcInitFunction>(dlsym(RTLD_DEFAULT, "FcInit"));
+    return std::bit_cast<FcInitFunction>(dlsym(RTLD_DEFAULT, "FcInit"));
 }
 
 } // namespace

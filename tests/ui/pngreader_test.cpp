@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <bit>
 #include <memory>
 
 namespace {
@@ -44,7 +45,7 @@ bool inprogramfile(const void *address)
     if (!maps.open(QIODevice::ReadOnly)) {
         return false;
     }
-    const auto where = reinterpret_cast<quintptr>(address);
+    const auto where = std::bit_cast<quintptr>(address);
     const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     // Read whole: the file has no size, so a QFile is at its end from the start.
     for (const QByteArray &line : maps.readAll().split('\n')) {
