@@ -1,6 +1,7 @@
 // Build-time helper: decodes the PNG files that Qt's own style reads at the first paint (the
-// frames' border image) and writes them out as C++ data, each with the file it came from, so
-// that the program can hand over the pixels when it meets exactly that file.
+// frames' border image) and writes them out as C++ data, premultiplied as a pixmap keeps them,
+// each with the file it came from, so that the program can hand over the pixels when it meets
+// exactly that file.
 // Usage: stylepixels OUTPUT.inc RESOURCE...     (pixels in this machine's byte order: the
 // program is built where it is made)
 // A file this Qt does not have, or one whose decoding carries more than its pixels (a colour
@@ -57,13 +58,14 @@ std::optional<Entry> entry(const QString &resource, int index)
         return std::nullopt;
     }
     const QByteArray name = "image" + QByteArray::number(index);
-    const QByteArray pixels(static_cast<const char *>(static_cast<const void *>(image.constBits())),
-                            image.sizeInBytes());
+    // In the form a pixmap keeps them, so that the pixmap Qt makes of them is no copy.
+    const QImage kept = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QByteArray pixels(static_cast<const char *>(static_cast<const void *>(kept.constBits())), kept.sizeInBytes());
     return Entry{"// " + resource.toUtf8() + "\nconstexpr unsigned char " + name + "file[] = {" + bytelist(encoded) +
                      "\n};\nalignas(4) constexpr unsigned char " + name + "pixels[] = {" + bytelist(pixels) + "\n};\n",
-                 "    StyleImage{" + name + "file, " + name + "pixels, " + QByteArray::number(image.width()) + ", " +
-                     QByteArray::number(image.height()) + ", " + QByteArray::number(image.bytesPerLine()) +
-                     ", static_cast<QImage::Format>(" + QByteArray::number(image.format()) + "), " +
+                 "    StyleImage{" + name + "file, " + name + "pixels, " + QByteArray::number(kept.width()) + ", " +
+                     QByteArray::number(kept.height()) + ", " + QByteArray::number(kept.bytesPerLine()) +
+                     ", static_cast<QImage::Format>(" + QByteArray::number(kept.format()) + "), " +
                      QByteArray::number(image.dotsPerMeterX()) + ", " + QByteArray::number(image.dotsPerMeterY()) +
                      "},\n"};
 }

@@ -14,7 +14,7 @@ namespace chromaquiz {
 
 namespace {
 
-// A PNG file of Qt's own, with its pixels as Qt's reader gives them.
+// A PNG file of Qt's own, with its pixels decoded by Qt's reader, in the form a pixmap keeps them.
 struct StyleImage {
     std::span<const unsigned char> file;
     std::span<const unsigned char> pixels;
@@ -68,7 +68,7 @@ public:
         if (known == nullptr) {
             return delegate().read(image);
         }
-        // Qt's pixels, left where they lie: the pixmap made from them is a copy.
+        // Left where they lie: the pixmap made from them takes them as they are.
         *image = QImage(known->pixels.data(), known->width, known->height, known->bytesperline, known->format);
         image->setDotsPerMeterX(known->dotspermeterx);
         image->setDotsPerMeterY(known->dotspermetery);

@@ -141,9 +141,9 @@ void TestPngReader::otherDataUnderAPngNameIsStillRead()
     QCOMPARE(QImage(name), pattern(QImage::Format_RGB32));
 }
 
-// The style's frame image comes as the pixels decoded when the program was built, and those
-// are what Qt's own reader makes of the file: one byte more makes it a file the plugin does
-// not know, which Qt decodes.
+// The style's frame image comes as the pixels decoded when the program was built, in the form
+// a pixmap keeps them, and they are what Qt's own reader makes of the file: one byte more
+// makes it a file the plugin does not know, which Qt decodes.
 void TestPngReader::styleFrameImageIsNotDecodedAndMatchesQtsDecoding()
 {
     const QString name = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
@@ -153,12 +153,13 @@ void TestPngReader::styleFrameImageIsNotDecodedAndMatchesQtsDecoding()
     }
     const QImage decoded = builtin(file.readAll() + '\0');
     QVERIFY(!decoded.isNull());
+    const QImage kept = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImageReader reader(name);
     QCOMPARE(reader.size(), decoded.size());
-    QCOMPARE(reader.imageFormat(), decoded.format());
+    QCOMPARE(reader.imageFormat(), kept.format());
     const QImage known = reader.read();
-    QCOMPARE(known, decoded);
-    QCOMPARE(known.format(), decoded.format());
+    QCOMPARE(known.format(), kept.format());
+    QCOMPARE(known, kept);
     QCOMPARE(known.dotsPerMeterX(), decoded.dotsPerMeterX());
     QCOMPARE(known.dotsPerMeterY(), decoded.dotsPerMeterY());
     QCOMPARE(known.colorSpace(), decoded.colorSpace());
