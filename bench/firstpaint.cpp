@@ -137,6 +137,16 @@ public:
         return {repainted < 0 ? -1 : repainted - pressed, opened};
     }
 
+    // Rests the pointer in the screen's far corner, away from where the window appears, so
+    // that no run starts with it over a control the last run's clicks left it on: the window
+    // would then paint that control's hover look too.
+    void parkpointer()
+    {
+        const Screen *screen = DefaultScreenOfDisplay(display);
+        XTestFakeMotionEvent(display, -1, WidthOfScreen(screen) - 1, HeightOfScreen(screen) - 1, 0);
+        XSync(display, False);
+    }
+
     // Asks each window, newest first, to close, as a window manager's close control does.
     void closeall(pid_t program)
     {
@@ -278,6 +288,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     Probe probe(display);
+    probe.parkpointer();
 
     const double start = now();
     const pid_t program = fork();
