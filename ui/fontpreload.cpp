@@ -11,8 +11,8 @@ namespace chromaquiz {
 namespace {
 
 // Fontconfig's FcInit, from the copy the toolkit has loaded already. Linking the program to
-// it instead would put the library early in the order the loader searches for every
-// symbol, which costs more than the thread saves.
+// it instead would move the library early in the order in which the loader looks up every
+// symbol of every library: half a million instructions more at each start.
 using FcInitFunction = int (*)();
 
 FcInitFunction fcinit()
