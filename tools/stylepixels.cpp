@@ -20,13 +20,12 @@
 
 namespace {
 
-// Everything that a read image may carry besides its pixels and resolution matches a bare
-// image.
+// The image carries nothing besides its pixels and resolution that the program would have
+// to hand over too.
 bool onlypixels(const QImage &image)
 {
-    const QImage bare(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
-    return !image.colorSpace().isValid() && image.textKeys().isEmpty() && image.offset() == bare.offset() &&
-           image.devicePixelRatio() == bare.devicePixelRatio() && image.colorCount() == 0;
+    return !image.colorSpace().isValid() && image.textKeys().isEmpty() && image.offset().isNull() &&
+           image.devicePixelRatio() == 1.0 && image.colorCount() == 0;
 }
 
 QByteArray bytelist(const QByteArray &bytes)
