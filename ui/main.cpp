@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -45,5 +46,14 @@ int main(int argc, char *argv[])
     chromaquiz::PegRandom random;
     chromaquiz::frmChromaquiz window(random);
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+#ifdef CHROMAQUIZ_TEAR_DOWN_AT_EXIT
+    return status;
+#else
+    // The game is over and keeps nothing, so the process ends here: the system takes back
+    // the window, the connections and the memory at once, sooner than tearing down each
+    // object in turn would.
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
 }
