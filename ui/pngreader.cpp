@@ -1,5 +1,6 @@
 #include "pngreader.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QIODevice>
@@ -28,16 +29,32 @@ struct StyleImage {
 
 #include "stylepixels.inc"
 
+// Whether the device's bytes from where it stands begin with `bytes`, or are exactly `bytes`
+// when `whole`. A file is compared through a mapping, which a resource gives where it lies:
+// peeking would fill the device's read buffer for nothing.
+bool holds(QIODevice *device, std::span<const unsigned char> bytes, bool whole)
+{
+    if (device == nullptr || !device->isReadable()) {
+        return false;
+    }
+    const auto size = static_cast<qint64>(bytes.size());
+    if (auto *file = qobject_cast<QFile *>(device); file != nullptr && !file->isSequential()) {
+        const qint64 left = file->size() - file->pos();
+        if (uchar *mapped = left >= size ? file->map(file->pos(), size) : nullptr) {
+            const bool same = (!whole || left == size) && std::memcmp(mapped, bytes.data(), bytes.size()) == 0;
+            file->unmap(mapped);
+            return same;
+        }
+    }
+    const QByteArray start = device->peek(whole ? size + 1 : size); // one byte more tells a longer file
+    return start.size() == size && std::memcmp(start.constData(), bytes.data(), bytes.size()) == 0;
+}
+
 // The one of those files the device holds, if any.
 const StyleImage *styleimagein(QIODevice *device)
 {
-    if (device == nullptr || !device->isReadable()) {
-        return nullptr;
-    }
     for (const StyleImage &known : styleimages) {
-        const auto size = static_cast<qint64>(known.file.size());
-        const QByteArray start = device->peek(size + 1); // one byte more tells a longer file
-        if (start.size() == size && std::memcmp(start.constData(), known.file.data(), known.file.size()) == 0) {
+        if (holds(device, known.file, true)) {
             return &known;
         }
     }
@@ -47,9 +64,11 @@ const StyleImage *styleimagein(QIODevice *device)
 // Set while Qt's reader picks its handler for us, so that it passes this plugin by.
 thread_local bool delegating = false;
 
+constexpr std::array<unsigned char, 8> pngsignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
 bool startsaspng(QIODevice *device)
 {
-    return device != nullptr && device->isReadable() && device->peek(8) == "\x89PNG\r\n\x1a\n";
+    return holds(device, pngsignature, false);
 }
 
 class PngHandler final : public QImageIOHandler {

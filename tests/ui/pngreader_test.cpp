@@ -80,6 +80,8 @@ private slots:
     void readsAsQtsOwnReaderDoes();
     void otherDataUnderAPngNameIsStillRead();
     void styleFrameImageIsNotDecodedAndMatchesQtsDecoding();
+    void styleFrameImageIsKnownWhereADeviceHoldsExactlyIt_data();
+    void styleFrameImageIsKnownWhereADeviceHoldsExactlyIt();
 };
 
 // What the plugin is for: the style reads its frame image at a group box's first paint
@@ -165,6 +167,56 @@ void TestPngReader::styleFrameImageIsNotDecodedAndMatchesQtsDecoding()
     QCOMPARE(known.colorSpace(), decoded.colorSpace());
     QCOMPARE(known.text(), decoded.text());
     QVERIFY2(inprogramfile(known.constBits()), "the frame image was decoded when it was read");
+}
+
+// A file is compared through a mapping from where it stands, anything else by peeking: on
+// each, the frame image's bytes alone are known, and a longer file is decoded by Qt.
+void TestPngReader::styleFrameImageIsKnownWhereADeviceHoldsExactlyIt_data()
+{
+    QTest::addColumn<bool>("onDisk");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("file") << true << QByteArray() << QByteArray() << true;
+    QTest::newRow("file, read from past other bytes") << true << QByteArray("xyz") << QByteArray() << true;
+    QTest::newRow("file one byte longer") << true << QByteArray() << QByteArray(1, '\0') << false;
+    QTest::newRow("buffer") << false << QByteArray() << QByteArray() << true;
+    QTest::newRow("buffer one byte longer") << false << QByteArray() << QByteArray(1, '\0') << false;
+}
+
+void TestPngReader::styleFrameImageIsKnownWhereADeviceHoldsExactlyIt()
+{
+    QFETCH(bool, onDisk);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, known);
+    QFile resource(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    if (!resource.open(QIODevice::ReadOnly)) {
+        QSKIP("this Qt's style draws its frames without an image");
+    }
+    const QByteArray frame = resource.readAll();
+    const QImage decoded = builtin(frame + '\0');
+    const QByteArray contents = before + frame + after;
+
+    const QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("frame.png")));
+    QBuffer buffer;
+    QIODevice *device = &buffer;
+    if (onDisk) {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+        file.close();
+        device = &file;
+    } else {
+        buffer.setData(contents);
+    }
+    QVERIFY(device->open(QIODevice::ReadOnly));
+    QVERIFY(device->seek(before.size()));
+
+    QImageReader reader(device, "png");
+    const QImage image = reader.read();
+    QCOMPARE(inprogramfile(image.constBits()), known);
+    QCOMPARE(image, known ? decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied) : decoded);
 }
 
 QTEST_MAIN(TestPngReader)
