@@ -47,10 +47,12 @@ QPushButton *makebutton(const QString &strCaption, const char *name, const QRect
 
 QLabel *makelabel(const QString &strCaption, const QString &name, const QRect &rect, QWidget *parent)
 {
-    auto *label = new QLabel(strCaption, parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(rect);
+    // Plain before it has a text, so that no caption is ever looked at as markup.
     label->setTextFormat(Qt::PlainText);
+    label->setText(strCaption);
     return label;
 }
 
