@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -53,12 +54,9 @@ bool holds(QIODevice *device, std::span<const unsigned char> bytes, bool whole)
 // The one of those files the device holds, if any.
 const StyleImage *styleimagein(QIODevice *device)
 {
-    for (const StyleImage &known : styleimages) {
-        if (holds(device, known.file, true)) {
-            return &known;
-        }
-    }
-    return nullptr;
+    const auto *found = std::ranges::find_if(
+        styleimages, [device](const StyleImage &known) { return holds(device, known.file, true); });
+    return found == styleimages.end() ? nullptr : found;
 }
 
 // Set while Qt's reader picks its handler for us, so that it passes this plugin by.
