@@ -59,6 +59,12 @@ bool inprogramfile(const void *address)
     return false;
 }
 
+// The frames' border image that the style reads at the first paint.
+QString frameimage()
+{
+    return QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+}
+
 // Qt's built-in reader alone, as the program read PNG files before.
 QImage builtin(const QByteArray &bytes)
 {
@@ -148,7 +154,7 @@ void TestPngReader::otherDataUnderAPngNameIsStillRead()
 // makes it a file the plugin does not know, which Qt decodes.
 void TestPngReader::styleFrameImageIsNotDecodedAndMatchesQtsDecoding()
 {
-    const QString name = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+    const QString name = frameimage();
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
         QSKIP("this Qt's style draws its frames without an image");
@@ -190,7 +196,7 @@ void TestPngReader::styleFrameImageIsKnownWhereADeviceHoldsExactlyIt()
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, after);
     QFETCH(bool, known);
-    QFile resource(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+    QFile resource(frameimage());
     if (!resource.open(QIODevice::ReadOnly)) {
         QSKIP("this Qt's style draws its frames without an image");
     }
