@@ -7,7 +7,7 @@ namespace chromaquiz {
 void checkwin(const GameState &state, GameView &view)
 {
     if (state.guessmatches()) {
-        view.showmessage("You won!");
+        view.showmessage(std::string(strYouWon));
         view.endprogram();
     }
 }
@@ -20,10 +20,10 @@ void checkguess(GameState &state, GameView &view)
         return;
     }
     if (state.intGuessCount == intWarnAt) {
-        view.showmessage("Last Guess");
+        view.showmessage(std::string(strLastGuess));
     }
     if (state.intGuessCount == intMaxChecks) {
-        view.showmessage("You lose");
+        view.showmessage(std::string(strYouLose));
         giveup(state, view);
         return;
     }
@@ -34,7 +34,7 @@ void checkguess(GameState &state, GameView &view)
     view.appendhint(hintline(intPCorrect, intCCorrect));
 }
 
-void giveup(const GameState &state, GameView &view)
+std::string revealmessage(const GameState &state)
 {
     std::string strColor1;
     std::string strColor2;
@@ -42,7 +42,12 @@ void giveup(const GameState &state, GameView &view)
     color(state.intAnswer1, strColor1);
     color(state.intAnswer2, strColor2);
     color(state.intAnswer3, strColor3);
-    view.showmessage("The correct answer was, " + strColor1 + ", " + strColor2 + ", " + strColor3);
+    return "The correct answer was, " + strColor1 + ", " + strColor2 + ", " + strColor3;
+}
+
+void giveup(const GameState &state, GameView &view)
+{
+    view.showmessage(revealmessage(state));
     view.endprogram();
 }
 

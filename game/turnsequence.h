@@ -4,11 +4,17 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace chromaquiz {
 
 inline constexpr std::int16_t intMaxChecks = 10;
 inline constexpr std::int16_t intWarnAt = 9;
+
+// The messages of the turn rules, besides the revealed code.
+inline constexpr std::string_view strYouWon = "You won!";
+inline constexpr std::string_view strLastGuess = "Last Guess";
+inline constexpr std::string_view strYouLose = "You lose";
 
 // What the engine needs from the window.
 class GameView {
@@ -29,5 +35,8 @@ public:
 void checkwin(const GameState &state, GameView &view);
 void checkguess(GameState &state, GameView &view);
 void giveup(const GameState &state, GameView &view);
+
+// The message that reveals the code, the three colours' names left to right.
+[[nodiscard]] std::string revealmessage(const GameState &state);
 
 } // namespace chromaquiz
