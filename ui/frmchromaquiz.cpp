@@ -6,6 +6,7 @@
 #include "pegframe.h"
 #include "pegstyle.h"
 #include "playertext.h"
+#include "scoring.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -152,7 +153,7 @@ void frmChromaquiz::cmdExit_Click()
 
 void frmChromaquiz::showmessage(const std::string &strMessage)
 {
-    QMessageBox box(QMessageBox::NoIcon, strTitle, playertext(strMessage), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, strTitle, messagefor(strMessage), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // The screen reader of the desktops that bring this Qt (Orca 48) skips an alert's
@@ -165,9 +166,26 @@ void frmChromaquiz::showmessage(const std::string &strMessage)
 
 void frmChromaquiz::appendhint(const std::string &strLine)
 {
-    const QString line = playertext(strLine);
+    const QString line = hintfor(strLine);
     lblHints->setText(lblHints->text() + line);
     announcer->announce(line.trimmed());
+}
+
+// The engine writes English; the player reads the same message made in their language from
+// the game's own values. Text that is not the game's passes as it is.
+QString frmChromaquiz::messagefor(const std::string &strMessage) const
+{
+    return strMessage == revealmessage(game) ? revealtext(game) : messagetext(strMessage);
+}
+
+QString frmChromaquiz::hintfor(const std::string &strLine) const
+{
+    std::int16_t intPCorrect = 0;
+    checkpegs(game, intPCorrect);
+    std::int16_t intCCorrect = 0;
+    checkcolors(game, intCCorrect);
+    return strLine == hintline(intPCorrect, intCCorrect) ? hinttext(intPCorrect, intCCorrect)
+                                                         : QString::fromStdString(strLine);
 }
 
 void frmChromaquiz::endprogram()

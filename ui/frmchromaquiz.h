@@ -43,6 +43,8 @@ private:
     void cmdCheckGuess_Click();
     void cmdGiveUp_Click();
     void cmdExit_Click();
+    [[nodiscard]] QString messagefor(const std::string &strMessage) const;
+    [[nodiscard]] QString hintfor(const std::string &strLine) const;
 
     GameState game;
     QPushButton *cmdCheckGuess = nullptr;

@@ -1,7 +1,8 @@
 #include "playertext.h"
 
+#include "turnsequence.h"
+
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -25,11 +26,14 @@ static_assert(std::equal(colornames.begin(), colornames.end(), pegcolors.begin()
                          [](std::string_view name, const PegColorInfo &peg) { return name == peg.name; }),
               "the colour names to translate are the engine's");
 
+// Likewise the turn rules' messages.
 constexpr std::array<const char *, 3> messages{{
     QT_TRANSLATE_NOOP("engine", "You won!"),
     QT_TRANSLATE_NOOP("engine", "Last Guess"),
     QT_TRANSLATE_NOOP("engine", "You lose"),
 }};
+static_assert(messages.at(0) == strYouWon && messages.at(1) == strLastGuess && messages.at(2) == strYouLose,
+              "the messages to translate are the engine's");
 
 // Qt's message box asks for its button's caption in these contexts (the second on GNOME);
 // the game's own translation answers, so that no catalogue of Qt's needs loading.
@@ -38,72 +42,42 @@ constexpr std::array<const char *, 3> messages{{
     QT_TRANSLATE_NOOP("QGnomeTheme", "&OK"),
 }};
 
-constexpr std::string_view strReveal = "The correct answer was, ";
-
 QString translated(const char *strEnglish)
 {
     return QCoreApplication::translate(context, strEnglish);
-}
-
-// -1 for a name that is not a colour's.
-int colorindex(QStringView strName)
-{
-    const auto *const found = std::find_if(colornames.begin(), colornames.end(),
-                                           [strName](const char *name) { return strName == QLatin1String(name); });
-    return found == colornames.end() ? -1 : static_cast<int>(std::distance(colornames.begin(), found));
-}
-
-QString hint(const QRegularExpressionMatch &match)
-{
-    //: One line of the hint log: pegs of the right colour in the right place, then pegs
-    //: of a right colour wherever they are. Must fit 169 pixels.
-    return translated(QT_TRANSLATE_NOOP("engine", "Pegs correct: %1 Colors Correct: %2"))
-               .arg(match.captured(1), match.captured(2)) +
-           QStringLiteral("\r\n");
-}
-
-QString reveal(const QString &strText)
-{
-    const QStringList names = strText.mid(static_cast<qsizetype>(strReveal.size())).split(QStringLiteral(", "));
-    if (names.size() != intPegs) {
-        return strText;
-    }
-    std::array<QString, intPegs> translatednames;
-    for (std::size_t i = 0; i < translatednames.size(); ++i) {
-        const int intIndex = colorindex(names.at(static_cast<qsizetype>(i)));
-        if (intIndex < 0) {
-            return strText;
-        }
-        translatednames.at(i) = colorname(static_cast<PegColor>(intIndex + 1));
-    }
-    //: The message that reveals the code: its three colours, left to right.
-    return translated(QT_TRANSLATE_NOOP("engine", "The correct answer was, %1, %2, %3"))
-        .arg(translatednames.at(0), translatednames.at(1), translatednames.at(2));
 }
 
 } // namespace
 
 QString colorname(PegColor intColor)
 {
-    return translated(colornames.at(static_cast<std::size_t>(intColor - 1)));
+    // Empty for a value that is no colour, as the engine's own name for it is.
+    return intColor >= 1 && intColor <= intColors ? translated(colornames.at(static_cast<std::size_t>(intColor - 1)))
+                                                  : QString();
 }
 
-QString playertext(const std::string &strEngine)
+QString hinttext(std::int16_t intPCorrect, std::int16_t intCCorrect)
 {
-    QString text = QString::fromStdString(strEngine);
-    const auto *const message = std::find_if(messages.begin(), messages.end(),
-                                             [&strEngine](const char *strMessage) { return strEngine == strMessage; });
-    if (message != messages.end()) {
-        return translated(*message);
-    }
-    static const QRegularExpression hintpattern(QStringLiteral("^Pegs correct: (\\d+) Colors Correct: (\\d+)\r\n$"));
-    if (const QRegularExpressionMatch match = hintpattern.match(text); match.hasMatch()) {
-        return hint(match);
-    }
-    if (strEngine.starts_with(strReveal)) {
-        return reveal(text);
-    }
-    return text;
+    //: One line of the hint log: pegs of the right colour in the right place, then pegs
+    //: of a right colour wherever they are. Must fit 169 pixels.
+    return translated(QT_TRANSLATE_NOOP("engine", "Pegs correct: %1 Colors Correct: %2"))
+               .arg(intPCorrect)
+               .arg(intCCorrect) +
+           QStringLiteral("\r\n");
+}
+
+QString revealtext(const GameState &state)
+{
+    //: The message that reveals the code: its three colours, left to right.
+    return translated(QT_TRANSLATE_NOOP("engine", "The correct answer was, %1, %2, %3"))
+        .arg(colorname(state.intAnswer1), colorname(state.intAnswer2), colorname(state.intAnswer3));
+}
+
+QString messagetext(const std::string &strMessage)
+{
+    const auto *const message =
+        std::ranges::find_if(messages, [&strMessage](std::string_view strEnglish) { return strEnglish == strMessage; });
+    return message != messages.end() ? translated(*message) : QString::fromStdString(strMessage);
 }
 
 } // namespace chromaquiz

@@ -4,16 +4,23 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 namespace chromaquiz {
 
 // The name of a peg colour in the player's language, as options, order labels and the
-// revealed code show it.
+// revealed code show it; empty for a value that is no colour.
 [[nodiscard]] QString colorname(PegColor intColor);
 
-// A message or hint line of the engine, which writes English, in the player's language.
-// Text the engine does not write passes unchanged, and so does all of it in English.
-[[nodiscard]] QString playertext(const std::string &strEngine);
+// A line of the hint log in the player's language, ending in CR LF as the engine's does.
+[[nodiscard]] QString hinttext(std::int16_t intPCorrect, std::int16_t intCCorrect);
+
+// The message that reveals the state's code, in the player's language.
+[[nodiscard]] QString revealtext(const GameState &state);
+
+// One of the turn rules' fixed messages in the player's language; any other text passes
+// unchanged.
+[[nodiscard]] QString messagetext(const std::string &strMessage);
 
 } // namespace chromaquiz

@@ -164,6 +164,27 @@ int overflow(QWidget &widget)
     return 0;
 }
 
+// A guess that scores the given figures against the window's code, Red, Blue, Green.
+QStringList guessscoring(std::int16_t intPegs, std::int16_t intColours)
+{
+    for (const QString &a : colornames) {
+        for (const QString &b : colornames) {
+            for (const QString &c : colornames) {
+                GameState state = withcode(Red, Blue, Green);
+                guess(state, colorvalue(a), colorvalue(b), colorvalue(c));
+                std::int16_t intP = 0;
+                checkpegs(state, intP);
+                std::int16_t intC = 0;
+                checkcolors(state, intC);
+                if (intP == intPegs && intC == intColours) {
+                    return {a, b, c};
+                }
+            }
+        }
+    }
+    qFatal("no guess scores %d, %d", intPegs, intColours);
+}
+
 } // namespace
 
 class TestLanguages : public QObject {
@@ -236,12 +257,12 @@ void TestLanguages::theDesktopsLanguageIsFollowed()
     QCOMPARE(colorname(Yellow), qEnvironmentVariable("CHROMAQUIZ_EXPECTED_YELLOW"));
 }
 
+// English players read exactly what the engine writes.
 void TestLanguages::englishEngineTextsPassUnchanged()
 {
     for (std::int16_t pegs = 0; pegs <= 3; ++pegs) {
         for (std::int16_t colours = 0; colours <= 3; ++colours) {
-            const std::string line = hintline(pegs, colours);
-            QCOMPARE(playertext(line), QString::fromStdString(line));
+            QCOMPARE(hinttext(pegs, colours), QString::fromStdString(hintline(pegs, colours)));
         }
     }
     for (PegColor a = 1; a <= intColors; ++a) {
@@ -250,13 +271,12 @@ void TestLanguages::englishEngineTextsPassUnchanged()
             for (PegColor c = 1; c <= intColors; ++c) {
                 RecordingView view;
                 giveup(withcode(a, b, c), view);
-                const std::string reveal = view.calls.front().substr(std::string("message: ").size());
-                QCOMPARE(playertext(reveal), QString::fromStdString(reveal));
+                QCOMPARE("message: " + revealtext(withcode(a, b, c)).toStdString(), view.calls.front());
             }
         }
     }
     for (const char *message : {"You won!", "Last Guess", "You lose", "anything else"}) {
-        QCOMPARE(playertext(message), QString::fromLatin1(message));
+        QCOMPARE(messagetext(message), QString::fromLatin1(message));
     }
 }
 
@@ -322,10 +342,8 @@ void TestLanguages::engineTextsReadInTheLanguage()
     QFETCH(QString, reveal);
 
     const Speaking speaking(language);
-    QCOMPARE(playertext(hintline(1, 2)), hint + "\r\n");
-    RecordingView view;
-    giveup(withcode(Red, Blue, Green), view);
-    QCOMPARE(playertext(view.calls.front().substr(std::string("message: ").size())), reveal);
+    QCOMPARE(hinttext(1, 2), hint + "\r\n");
+    QCOMPARE(revealtext(withcode(Red, Blue, Green)), reveal);
 }
 
 void TestLanguages::everyCaptionFitsItsControl_data()
@@ -372,23 +390,25 @@ void TestLanguages::nineWidestHintLinesFitTheLog()
     const Game game;
     const auto *log = game.get<QLabel>("lblHints");
     const QFontMetrics metrics(log->font());
-    std::string widest;
-    for (std::int16_t pegs = 0; pegs <= 3; ++pegs) {
+    // The widest line a game can show: neither a win nor two in place with all three colours.
+    std::pair<std::int16_t, std::int16_t> widest{0, 0};
+    for (std::int16_t pegs = 0; pegs <= 2; ++pegs) {
         for (std::int16_t colours = pegs; colours <= 3; ++colours) {
-            const std::string line = hintline(pegs, colours);
-            if (widest.empty() ||
-                metrics.horizontalAdvance(playertext(line)) > metrics.horizontalAdvance(playertext(widest))) {
-                widest = line;
+            if (!(pegs == 2 && colours == 3) && metrics.horizontalAdvance(hinttext(pegs, colours)) >
+                                                    metrics.horizontalAdvance(hinttext(widest.first, widest.second))) {
+                widest = {pegs, colours};
             }
         }
     }
-    const QString shown = playertext(widest).trimmed();
+    const QString shown = hinttext(widest.first, widest.second).trimmed();
     QVERIFY2(metrics.horizontalAdvance(shown) <= log->width(), qPrintable(QStringLiteral("%1: %2 px in %3")
                                                                               .arg(shown)
                                                                               .arg(metrics.horizontalAdvance(shown))
                                                                               .arg(QFontInfo(log->font()).family())));
+    // The window writes the line from its own guess and code, so the guess must score it.
+    game.choose(guessscoring(widest.first, widest.second));
     for (int i = 0; i < 9; ++i) {
-        game.window->appendhint(widest);
+        game.window->appendhint(hintline(widest.first, widest.second));
     }
     QCOMPARE(log->text(), (shown + "\r\n").repeated(9));
     const QRect needed =
