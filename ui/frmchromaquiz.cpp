@@ -2,7 +2,7 @@
 
 #include "gamefont.h"
 #include "hintannouncer.h"
-#include "hintlogaccessible.h"
+#include "hintlog.h"
 #include "pegframe.h"
 #include "pegstyle.h"
 #include "playertext.h"
@@ -46,9 +46,10 @@ QPushButton *makebutton(const QString &strCaption, const char *name, const QRect
     return button;
 }
 
-QLabel *makelabel(const QString &strCaption, const QString &name, const QRect &rect, QWidget *parent)
+template <typename Label = QLabel>
+Label *makelabel(const QString &strCaption, const QString &name, const QRect &rect, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new Label(parent);
     label->setObjectName(name);
     label->setGeometry(rect);
     // Plain before it has a text, so that no caption is ever looked at as markup.
@@ -78,8 +79,7 @@ void frmChromaquiz::setupcontrols()
     cmdCheckGuess->setFont(bold);
     connect(cmdCheckGuess, &QPushButton::clicked, this, &frmChromaquiz::cmdCheckGuess_Click);
 
-    installhintlogaccessible();
-    lblHints = makelabel(QString(), QStringLiteral("lblHints"), {16, 64, 169, 225}, this);
+    lblHints = makelabel<HintLog>(QString(), QStringLiteral("lblHints"), {16, 64, 169, 225}, this);
     lblHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHints->setWordWrap(true);
     lblHints->setAccessibleDescription(tr("Hints"));

@@ -15,6 +15,7 @@ class QPushButton;
 namespace chromaquiz {
 
 class HintAnnouncer;
+class HintLog;
 class PegFrame;
 
 // The game's one window: it turns the player's input into engine calls and the
@@ -50,7 +51,7 @@ private:
     QPushButton *cmdCheckGuess = nullptr;
     QPushButton *cmdGiveUp = nullptr;
     QPushButton *cmdExit = nullptr;
-    QLabel *lblHints = nullptr;
+    HintLog *lblHints = nullptr;
     HintAnnouncer *announcer = nullptr;
     std::array<PegFrame *, intPegs> fraPeg{};
     std::array<QLabel *, intPegs> lblO{};

@@ -1,7 +1,6 @@
 #include "hintannouncer.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QWidget>
 
@@ -14,29 +13,8 @@ constexpr int intActivationWait = 1000;
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 
-// Never shown on screen: only its accessible side is ever seen.
-class HintNotice final : public QWidget {
-    Q_OBJECT
-
-public:
-    using QWidget::QWidget;
-};
-
-QAccessibleInterface *noticeinterface(const QString & /*strClass*/, QObject *object)
-{
-    if (auto *notice = qobject_cast<HintNotice *>(object)) {
-        return new QAccessibleWidget(notice, QAccessible::Notification);
-    }
-    return nullptr;
-}
-
 QWidget *makenotice(QWidget *log)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(noticeinterface);
-        return true;
-    }();
-    Q_UNUSED(installed)
     auto *notice = new HintNotice(log);
     notice->setObjectName(QStringLiteral("hintNotice"));
     notice->hide();
@@ -113,7 +91,3 @@ void HintAnnouncer::speak(const QString &strLine) const
 #endif
 
 } // namespace chromaquiz
-
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-#include "hintannouncer.moc"
-#endif

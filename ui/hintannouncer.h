@@ -4,10 +4,9 @@
 #include <QString>
 #include <QtGlobal>
 #include <QTimer>
+#include <QWidget>
 
 #include <optional>
-
-class QWidget;
 
 namespace chromaquiz {
 
@@ -15,6 +14,19 @@ namespace chromaquiz {
 // focus stays where the player left it. Qt from 6.8 sends an announcement; before it,
 // a hidden notification in the log is renamed and shown again, which screen readers
 // speak even when nothing else changes.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+
+// The notification that speaks a hint before Qt 6.8. Never shown on screen: only its
+// accessible side, a notification, is ever seen.
+class HintNotice final : public QWidget {
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+#endif
+
 class HintAnnouncer final : public QObject {
     Q_OBJECT
 

@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "appidentity.h"
 #include "commandline.h"
 #include "display.h"
@@ -6,7 +7,6 @@
 #include "gamefont.h"
 #include "language.h"
 #include "pegrandom.h"
-#include "windowaccessible.h"
 
 #include <QApplication>
 #include <QThreadPool>
@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     fonts.wait();
     chromaquiz::identifyapplication();
     chromaquiz::installlanguage(app);
-    chromaquiz::installwindowaccessible();
+    chromaquiz::installaccessibility();
     // Message boxes take the window's face too, so that showing one loads no other font.
     QApplication::setFont(chromaquiz::gamefont(QFont::Normal));
 

@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QAccessibleWidget>
+
 namespace chromaquiz {
 
-// Makes screen readers meet the game's window as a window (a frame), so that they
-// announce its title, rather than as a plain panel.
-void installwindowaccessible();
+class frmChromaquiz;
+
+// The game's window as a screen reader meets it: a window (a frame), named by its title,
+// so that screen readers announce it rather than a plain panel.
+class WindowAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(frmChromaquiz *window);
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override;
+};
 
 } // namespace chromaquiz

@@ -1,10 +1,10 @@
+#include "accessibility.h"
 #include "appidentity.h"
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
 #include "messageboxes.h"
 #include "pegstyle.h"
 #include "scoring.h"
-#include "windowaccessible.h"
 #include "windowdriver.h"
 
 #include <QAccessible>
@@ -54,6 +54,8 @@ class TestWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does before it makes its window.
+    static void initTestCase() { installaccessibility(); }
     void controls_data();
     void controls();
     void optionsDrawTheirCaptionsInTheirColours();
@@ -380,7 +382,6 @@ void TestWindow::screenReadersMeetTheWindowAsAWindow_data()
 void TestWindow::screenReadersMeetTheWindowAsAWindow()
 {
     QFETCH(bool, shown);
-    installwindowaccessible();
     const Game game;
     if (shown) {
         game.window->show();

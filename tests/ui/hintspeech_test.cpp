@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "frmchromaquiz.h"
 #include "messageboxes.h"
 #include "scoring.h"
@@ -28,6 +29,7 @@ private slots:
 
 void TestHintSpeech::initTestCase()
 {
+    installaccessibility();
     const Game game;
     QTRY_VERIFY(QAccessible::isActive());
 }

@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
 #include "language.h"
@@ -191,6 +192,8 @@ class TestLanguages : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does before it makes its window.
+    static void initTestCase() { installaccessibility(); }
     void everyLanguageOfTheGameIsInTheseTables();
     void theGameSpeaksTheFirstLanguageItKnows_data();
     void theGameSpeaksTheFirstLanguageItKnows();

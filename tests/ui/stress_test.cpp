@@ -1,3 +1,4 @@
+#include "accessibility.h"
 #include "messageboxes.h"
 #include "windowdriver.h"
 
@@ -269,6 +270,8 @@ class TestStress : public QObject {
     Q_OBJECT
 
 private slots:
+    // As the program does before it makes its window.
+    static void initTestCase() { installaccessibility(); }
     // CHROMAQUIZ_STRESS_SEED=N replays one game; CHROMAQUIZ_STRESS_GAMES sets how many.
     void randomPlayKeepsTheRules()
     {
