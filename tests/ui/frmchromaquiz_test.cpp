@@ -366,7 +366,7 @@ void TestWindow::nothingActsAfterTheEnd()
 void TestWindow::programSaysItsVersionAndDesktopId()
 {
     identifyapplication();
-    QCOMPARE(QCoreApplication::applicationVersion(), QString("1.01.0069"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QString(CHROMAQUIZ_VERSION));
     QCOMPARE(QGuiApplication::desktopFileName(), QString("io.chromaquiz.Chromaquiz"));
     QCOMPARE(QCoreApplication::applicationName(), QString("chromaquiz"));
 }
