@@ -22,8 +22,8 @@ using namespace chromaquiz::testing;
 
 namespace {
 
-// WCAG 2 contrast ratio of two colours, 1 to 21, straight from its definition: the window's
-// chips are worked out at compile time without std::pow.
+// WCAG 2 contrast ratio of two colours, 1 to 21, straight from its definition, against which
+// the window's table of chips is checked.
 double contrastratio(const QColor &a, const QColor &b)
 {
     const auto channel = [](double value) {
