@@ -15,8 +15,7 @@ private slots:
 
 // The icon comes from resources that a static library carries, which the program loses
 // without a word when they are not linked in, or when the drawing of the SVG goes wrong.
-// Its raw pixels must also be the drawing itself, not the same bytes read in another
-// order or premultiplied twice.
+// It must also be the drawing itself.
 void AppIdentityTest::windowicon_drawn_from_linked_resource()
 {
     const QIcon icon = QGuiApplication::windowIcon();
