@@ -30,7 +30,9 @@ int main(int argc, char *argv[])
     chromaquiz::FontPreload fonts;
     int intArgs = 1;
     std::array<char *, 2> args{*argv, nullptr};
+    chromaquiz::DisplayOpening opening;
     QApplication app(intArgs, args.data());
+    opening.opened();
     fonts.wait();
     chromaquiz::identifyapplication();
     chromaquiz::installlanguage(app);
