@@ -197,25 +197,30 @@ void CommandLineTest::strangeSurroundingsStillGiveAGame_data()
 {
     QTest::addColumn<QStringList>("variables"); // NAME=VALUE, -NAME to unset
     QTest::addColumn<QString>("screen");
+    QTest::addColumn<QByteArray>("toolkitsays"); // part of the toolkit's messages, passed on
 
     const QString screen = QStringLiteral("1024x768x24");
     const QString nonsense = QStringLiteral("zz_!!@%%%%.nonsense");
     const QString longest(20000, 'd');
-    QTest::newRow("nothing strange") << QStringList{} << screen;
-    QTest::newRow("LANG nonsense") << QStringList{"LANG=" + nonsense} << screen;
-    QTest::newRow("LANGUAGE nonsense") << QStringList{"LANGUAGE=" + nonsense} << screen;
-    QTest::newRow("LANG very long") << QStringList{"LANG=" + longest} << screen;
-    QTest::newRow("LANGUAGE very long list") << QStringList{"LANGUAGE=" + QStringList(4000, "zz").join(':')} << screen;
-    QTest::newRow("LANG not UTF-8") << QStringList{"LANG=d\\377_\\376E.UTF-8"} << screen;
-    QTest::newRow("LANGUAGE not UTF-8") << QStringList{"LANGUAGE=\\377\\376:en"} << screen;
-    QTest::newRow("HOME missing") << QStringList{"-HOME"} << screen;
-    QTest::newRow("HOME unwritable") << QStringList{"HOME=/proc/chromaquiz-none"} << screen;
-    QTest::newRow("XDG_RUNTIME_DIR missing") << QStringList{"-XDG_RUNTIME_DIR"} << screen;
-    QTest::newRow("XDG_RUNTIME_DIR unwritable") << QStringList{"XDG_RUNTIME_DIR=/proc"} << screen;
+    QTest::newRow("nothing strange") << QStringList{} << screen << QByteArray();
+    QTest::newRow("LANG nonsense") << QStringList{"LANG=" + nonsense} << screen << QByteArray();
+    QTest::newRow("LANGUAGE nonsense") << QStringList{"LANGUAGE=" + nonsense} << screen << QByteArray();
+    QTest::newRow("LANG very long") << QStringList{"LANG=" + longest} << screen << QByteArray();
+    QTest::newRow("LANGUAGE very long list")
+        << QStringList{"LANGUAGE=" + QStringList(4000, "zz").join(':')} << screen << QByteArray();
+    QTest::newRow("LANG not UTF-8") << QStringList{"LANG=d\\377_\\376E.UTF-8"} << screen << QByteArray();
+    QTest::newRow("LANGUAGE not UTF-8") << QStringList{"LANGUAGE=\\377\\376:en"} << screen << QByteArray();
+    QTest::newRow("HOME missing") << QStringList{"-HOME"} << screen << QByteArray();
+    QTest::newRow("HOME unwritable") << QStringList{"HOME=/proc/chromaquiz-none"} << screen << QByteArray();
+    QTest::newRow("XDG_RUNTIME_DIR missing") << QStringList{"-XDG_RUNTIME_DIR"} << screen << QByteArray();
+    QTest::newRow("XDG_RUNTIME_DIR unwritable") << QStringList{"XDG_RUNTIME_DIR=/proc"} << screen << QByteArray();
     QTest::newRow("no accessibility bus") << QStringList{"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus",
                                                          "-AT_SPI_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}
-                                          << screen;
-    QTest::newRow("screen smaller than the window") << QStringList{} << QStringLiteral("320x200x24");
+                                          << screen << QByteArray();
+    QTest::newRow("a platform that fails before one that opens, told as the toolkit tells it")
+        << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY=chromaquiz-gone"} << screen
+        << QByteArray("wayland");
+    QTest::newRow("screen smaller than the window") << QStringList{} << QStringLiteral("320x200x24") << QByteArray();
 }
 
 // The game shows its window in English and leaves by its Exit key with status 0.
@@ -223,6 +228,7 @@ void CommandLineTest::strangeSurroundingsStillGiveAGame()
 {
     QFETCH(QStringList, variables);
     QFETCH(QString, screen);
+    QFETCH(QByteArray, toolkitsays);
 
     QProcessEnvironment environment = withoutdisplay();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -237,6 +243,7 @@ void CommandLineTest::strangeSurroundingsStillGiveAGame()
         outcome.exit == QProcess::NormalExit && outcome.status == 0,
         qPrintable(QStringLiteral("status %1: %2").arg(outcome.status).arg(QString::fromLocal8Bit(outcome.errors))));
     QVERIFY2(!outcome.errors.contains("chromaquiz"), outcome.errors.constData());
+    QVERIFY2(outcome.errors.contains(toolkitsays), outcome.errors.constData());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
