@@ -256,6 +256,14 @@ class XGame(Game):
         result = self.session.run("xdotool", "key", *keys)
         assert result.returncode == 0, result.stderr
 
+    def key_held(self, key, seconds):
+        """Presses key and lets it go after the given time, shorter than the autorepeat delay."""
+        for action in ("keydown", "keyup"):
+            result = self.session.run("xdotool", action, key)
+            assert result.returncode == 0, result.stderr
+            if action == "keydown":
+                time.sleep(seconds)
+
     def dismiss(self):
         """Presses Enter on the message box and waits until it is gone (another may follow)."""
         text = self.alert_text()

@@ -279,17 +279,29 @@ class OrcaGameTest(unittest.TestCase):
         self.assertFalse([text for text in said if "push button" in text], f"the focus moved\n{self.report()}")
         return True
 
+    def review_lines(self, key, most):
+        """Presses key, a line up or down each, until Orca falls silent at the window's
+        edge; what it said, a line each. Each key is held a moment, as a finger holds it,
+        and pressed once Orca has answered the last: Orca 51 acts on a key when it is idle,
+        and if the key's release came first, it starts its review afresh at the focus and
+        reads a line again."""
+        lines = []
+        for _ in range(most):
+            start = self.reader.mark()
+            self.game.key_held(key, 0.2)
+            said = self.reader.quiet(start, seconds=0.5)
+            if not said:
+                break
+            lines.append(" ".join(said))
+        return lines
+
     def review_the_log(self):
         """Orca's flat review from the top of the window to its bottom: every hint on a
         line of its own, oldest first; on the same line only what stands beside it."""
         self.step("KP_Up", lambda text: True, "the review line at the focus")
-        start = self.reader.mark()
-        self.game.key(*["KP_Home"] * 15)  # a line up each, and silence at the top
-        self.steps.append(("KP_Home x15", self.reader.quiet(start)))
-        start = self.reader.mark()
-        self.game.key(*["KP_Prior"] * 20)  # a line down each, and silence at the bottom
-        lines = self.reader.quiet(start)
-        self.steps.append(("KP_Prior x20", lines))
+        self.steps.append(("KP_Home to the top", self.review_lines("KP_Home", 15)))
+        lines = self.review_lines("KP_Prior", 20)
+        self.steps.append(("KP_Prior to the bottom", lines))
         for line in lines:
             self.assertLessEqual(len(HINT.findall(line)), 1, f"hints run together\n{self.report()}")
         self.assertEqual([HINT.search(line).group(0) for line in lines if HINT.search(line)], self.game.hints(),
