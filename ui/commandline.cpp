@@ -22,9 +22,9 @@ constexpr auto help = "Find the hidden code of three coloured pegs in ten checks
 constexpr int statusRefused = 2;
 
 // C streams rather than iostreams: the game never needs the latter's start-up work.
-void refuse(std::string_view arg)
+void refuse(std::string_view arg, bool option)
 {
-    const std::string problem = arg.starts_with('-') ? "unknown option '" : "unexpected argument '";
+    const std::string problem = option ? "unknown option '" : "unexpected argument '";
     std::fputs(("chromaquiz: " + problem + std::string(arg) + "'\n").c_str(), stderr);
     std::fputs(usage, stderr);
 }
@@ -35,13 +35,18 @@ std::optional<int> answercommandline(std::span<char *const> args)
 {
     bool wantsHelp = false;
     bool wantsVersion = false;
+    bool options = true;
     for (const std::string_view arg : args.subspan(1)) {
-        if (arg == "-h" || arg == "--help") {
+        if (options && arg == "--") {
+            // The usual end of the options: whatever follows is an argument.
+            options = false;
+        } else if (options && (arg == "-h" || arg == "--help")) {
             wantsHelp = true;
-        } else if (arg == "--version") {
+        } else if (options && arg == "--version") {
             wantsVersion = true;
         } else {
-            refuse(arg);
+            // "-" alone names no option: by custom it stands for a file.
+            refuse(arg, options && arg.size() > 1 && arg.starts_with('-'));
             return statusRefused;
         }
     }

@@ -1,9 +1,45 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
+#include <string>
+#include <vector>
+
 namespace chromaquiz {
 
 // Whether the toolkit can hope to open a window: the environment names an X or Wayland
 // display, or chooses a platform of its own. Without one the toolkit would abort.
 [[nodiscard]] bool displayavailable();
+
+// From its creation until opened(), holds back the toolkit's messages. Should the toolkit
+// find no display it can use, it would abort with a core and advice to reinstall; instead
+// the program prints one line naming the display it tried and ends with status 1. Once
+// opened, the messages held are passed on unchanged, as if never held.
+class DisplayOpening final {
+public:
+    DisplayOpening();
+    ~DisplayOpening();
+    DisplayOpening(const DisplayOpening &) = delete;
+    DisplayOpening &operator=(const DisplayOpening &) = delete;
+    DisplayOpening(DisplayOpening &&) = delete;
+    DisplayOpening &operator=(DisplayOpening &&) = delete;
+
+    void opened();
+
+private:
+    struct Held {
+        QtMsgType type;
+        std::string file;
+        int line;
+        std::string function;
+        std::string category;
+        QString message;
+    };
+
+    static void hold(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    std::vector<Held> held;
+};
 
 } // namespace chromaquiz

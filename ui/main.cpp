@@ -39,7 +39,9 @@ int main(int argc, char *argv[])
     // plugin or a file.
     int intArgs = 1;
     std::array<char *, 2> args{*argv, nullptr};
+    chromaquiz::DisplayOpening opening;
     QApplication app(intArgs, args.data());
+    opening.opened();
     fonts.wait();
     chromaquiz::identifyapplication();
     chromaquiz::installlanguage(app);

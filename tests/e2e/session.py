@@ -153,6 +153,10 @@ class Game:
         try:
             self.app = wait_for(self._find_app, "the game on the accessibility bus", report=self.report)
             self.window = wait_for(lambda: self._window(), "the game's window", report=self.report)
+            # A screen reader announces a frame by its title, anything else as a mere panel.
+            if self.window.getRole() != pyatspi.ROLE_FRAME:
+                raise AssertionError(f"the game's window reaches screen readers as a {self.window.getRoleName()}, "
+                                     f"not a frame\n{self.report()}")
         except BaseException:
             self.end()
             raise
@@ -168,7 +172,7 @@ class Game:
 
     def _window(self):
         for child in self.app:
-            if child is not None and child.getRole() == pyatspi.ROLE_FRAME and child.name == "Chromaquiz":
+            if child is not None and child.name == "Chromaquiz":
                 return child
         return None
 
@@ -255,6 +259,14 @@ class XGame(Game):
     def key(self, *keys):
         result = self.session.run("xdotool", "key", *keys)
         assert result.returncode == 0, result.stderr
+
+    def key_held(self, key, seconds):
+        """Presses key and lets it go after the given time, shorter than the autorepeat delay."""
+        for action in ("keydown", "keyup"):
+            result = self.session.run("xdotool", action, key)
+            assert result.returncode == 0, result.stderr
+            if action == "keydown":
+                time.sleep(seconds)
 
     def dismiss(self):
         """Presses Enter on the message box and waits until it is gone (another may follow)."""

@@ -3,7 +3,8 @@ what a blind player hears. Usage: dbus-run-session -- python3 test_orca.py PATH_
 
 Orca runs with its default settings in a home of its own, on this session's display and
 D-Bus, with a speech-dispatcher of its own that speaks into a file. What Orca says is
-read from the "SPEECH OUTPUT" lines of its debug log."""
+read from the "SPEECH OUTPUT" lines of its debug log; each hint must also reach that file,
+which Orca's log alone cannot tell when speech-dispatcher has died."""
 
 import ctypes
 import os
@@ -154,6 +155,14 @@ class ScreenReader:
             return f"({error})"
 
     # -- listening -----------------------------------------------------------------------
+    def engine_heard(self):
+        """What speech-dispatcher passed on to its speech engine, a line each."""
+        try:
+            with open(self._path("spoken.txt"), errors="replace") as file:
+                return [" ".join(line.split()) for line in file]
+        except FileNotFoundError:
+            return []
+
     def mark(self):
         with self._lock:
             return len(self.speech)
@@ -233,6 +242,12 @@ class OrcaGameTest(unittest.TestCase):
         for presented in presentations:
             self.assertLessEqual(len([t for t in presented if text in t]), 1, f"{text!r} twice\n{self.report()}")
 
+    def wait_engine_heard(self, line, since, what):
+        """line reaches the speech engine, in what speech-dispatcher passed on since."""
+        wait_for(lambda: [text for text in self.reader.engine_heard()[since:] if line in text],
+                 f"speech-dispatcher to pass {what} on",
+                 report=lambda: f"it passed on: {self.reader.engine_heard()[since:]}\n{self.report()}")
+
     def focused(self):
         return pyatspi.findDescendant(self.game.window, lambda c: c.getState().contains(pyatspi.STATE_FOCUSED))
 
@@ -248,6 +263,7 @@ class OrcaGameTest(unittest.TestCase):
         """Alt+G with the focus on a peg: the new hint is spoken by itself, once, and the
         focus stays. Returns False when the check won instead."""
         hints = len(self.game.hints())
+        heard = len(self.reader.engine_heard())
         focus = self.focused()
         said = self.step("alt+g", lambda text: HINT.search(text) or text.startswith("You won"),
                          f"the hint of check {number}")
@@ -258,21 +274,34 @@ class OrcaGameTest(unittest.TestCase):
         spoken = [text for text in said if HINT.search(text)]
         self.assertEqual(len(spoken), 1, f"one hint, once\n{self.report()}")
         self.assertEqual(HINT.search(spoken[0]).group(0), line, self.report())
+        self.wait_engine_heard(line, heard, f"hint {number}")
         self.assertEqual(self.focused(), focus, f"the focus moved\n{self.report()}")
         self.assertFalse([text for text in said if "push button" in text], f"the focus moved\n{self.report()}")
         return True
+
+    def review_lines(self, key, most):
+        """Presses key, a line up or down each, until Orca falls silent at the window's
+        edge; what it said, a line each. Each key is held a moment, as a finger holds it,
+        and pressed once Orca has answered the last: Orca 51 acts on a key when it is idle,
+        and if the key's release came first, it starts its review afresh at the focus and
+        reads a line again."""
+        lines = []
+        for _ in range(most):
+            start = self.reader.mark()
+            self.game.key_held(key, 0.2)
+            said = self.reader.quiet(start, seconds=0.5)
+            if not said:
+                break
+            lines.append(" ".join(said))
+        return lines
 
     def review_the_log(self):
         """Orca's flat review from the top of the window to its bottom: every hint on a
         line of its own, oldest first; on the same line only what stands beside it."""
         self.step("KP_Up", lambda text: True, "the review line at the focus")
-        start = self.reader.mark()
-        self.game.key(*["KP_Home"] * 15)  # a line up each, and silence at the top
-        self.steps.append(("KP_Home x15", self.reader.quiet(start)))
-        start = self.reader.mark()
-        self.game.key(*["KP_Prior"] * 20)  # a line down each, and silence at the bottom
-        lines = self.reader.quiet(start)
-        self.steps.append(("KP_Prior x20", lines))
+        self.steps.append(("KP_Home to the top", self.review_lines("KP_Home", 15)))
+        lines = self.review_lines("KP_Prior", 20)
+        self.steps.append(("KP_Prior to the bottom", lines))
         for line in lines:
             self.assertLessEqual(len(HINT.findall(line)), 1, f"hints run together\n{self.report()}")
         self.assertEqual([HINT.search(line).group(0) for line in lines if HINT.search(line)], self.game.hints(),
@@ -309,8 +338,10 @@ class OrcaGameTest(unittest.TestCase):
         said = self.step("alt+g", lambda text: "Last Guess" in text, "Last Guess")
         self.assert_once(said, "Last Guess")
         self.assertFalse([text for text in said if HINT.search(text)], f"a hint before Last Guess\n{self.report()}")
+        heard = len(self.reader.engine_heard())
         said = self.step("Return", HINT.search, "the ninth hint after Last Guess")
         wait_for(lambda: len(self.game.hints()) == 9, "the ninth hint line", report=self.game.report)
+        self.wait_engine_heard(self.game.hints()[-1], heard, "the ninth hint")
         spoken = [HINT.search(text).group(0) for text in said if HINT.search(text)]
         self.assertEqual(spoken, [self.game.hints()[-1]], self.report())
         # After the returning focus, which would otherwise cut it short.

@@ -12,7 +12,8 @@ git -C "$source" rev-parse --verify -q HEAD >/dev/null ||
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# The two builds run side by side, each with half of the processors.
+# The two builds run side by side, each with half of the processors; the second starts two
+# seconds later, so that a time of the build, kept to the second, differs between them.
 jobs=$(( ($(nproc) + 1) / 2 ))
 package() {
     git clone -q "$source" "$1"
@@ -20,6 +21,7 @@ package() {
 }
 package "$scratch/a/chromaquiz" &
 first=$!
+sleep 2
 package "$scratch/second/build-place/chromaquiz" &
 second=$!
 wait $first

@@ -1,19 +1,62 @@
-// The built program's command line, run as a user runs it, with no display in its
-// environment: anything that reached the toolkit would end in the no-display message
-// instead of the expected answer.
+// The built program run as a user runs it. Its command line is answered with no display
+// in its environment: anything that reached the toolkit would end in the no-display
+// message instead of the expected answer.
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
+const QStringList displayvariables{"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"};
+
 QProcessEnvironment withoutdisplay()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto *name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"}) {
-        environment.remove(QString::fromLatin1(name));
+    for (const QString &name : displayvariables) {
+        environment.remove(name);
     }
+    // The toolkit also picks its platform by the kind of session.
+    environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
     return environment;
 }
+
+// Sets each NAME=VALUE or unsets each -NAME, then runs the command; values and arguments are
+// printf formats, so that a row can hold bytes that are no text, which QProcess cannot pass.
+// The x keeps a format that starts with a dash from reading as one of printf's options.
+constexpr auto launcher = R"sh(decode() { value=$(printf "x$1"); value=${value#x}; }
+while [ "$1" != -- ]; do
+    case $1 in
+    -*) unset "${1#-}" ;;
+    *) decode "${1#*=}"; export "${1%%=*}=$value" ;;
+    esac
+    shift
+done
+shift
+for a; do decode "$a"; set -- "$@" "$value"; shift; done
+exec "$@")sh";
+
+struct Outcome {
+    QProcess::ExitStatus exit;
+    int status;
+    QByteArray output;
+    QByteArray errors;
+};
+
+Outcome run(const QStringList &command, const QStringList &variables = {},
+            const QProcessEnvironment &environment = withoutdisplay())
+{
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral("sh"), QStringList{"-c", launcher, "sh"} + variables + QStringList{"--"} + command);
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+    }
+    return {program.exitStatus(), program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+const QByteArray usage = "Usage: chromaquiz [--help | --version]\n";
+const QByteArray nodisplay = "chromaquiz: cannot open a window: no display\n";
 
 } // namespace
 
@@ -25,45 +68,61 @@ private slots:
     static void answers();
     static void help_data();
     static void help();
+    static void aStartWithNoWindowSaysWhyInOneLine_data();
+    static void aStartWithNoWindowSaysWhyInOneLine();
+    static void strangeSurroundingsStillGiveAGame_data();
+    static void strangeSurroundingsStillGiveAGame();
 };
 
 void CommandLineTest::answers_data()
 {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("arguments"); // printf formats
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("output");
-    QTest::addColumn<QString>("errors");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("errors");
 
-    const QString usage = QStringLiteral("Usage: chromaquiz [--help | --version]\n");
     QTest::newRow("version printed alone")
-        << QStringList{"--version"} << 0 << QStringLiteral("chromaquiz " CHROMAQUIZ_VERSION "\n") << QString();
+        << QStringList{"--version"} << 0 << QByteArray("chromaquiz " CHROMAQUIZ_VERSION "\n") << QByteArray();
     QTest::newRow("unknown option refused with usage")
-        << QStringList{"--bogus"} << 2 << QString() << "chromaquiz: unknown option '--bogus'\n" + usage;
+        << QStringList{"--bogus"} << 2 << QByteArray() << "chromaquiz: unknown option '--bogus'\n" + usage;
     QTest::newRow("stray argument refused with usage")
-        << QStringList{"guess.txt"} << 2 << QString() << "chromaquiz: unexpected argument 'guess.txt'\n" + usage;
-    QTest::newRow("toolkit option refused, not passed on") << QStringList{"-platform", "offscreen"} << 2 << QString()
+        << QStringList{"guess.txt"} << 2 << QByteArray() << "chromaquiz: unexpected argument 'guess.txt'\n" + usage;
+    QTest::newRow("toolkit option refused, not passed on") << QStringList{"-platform", "offscreen"} << 2 << QByteArray()
                                                            << "chromaquiz: unknown option '-platform'\n" + usage;
     QTest::newRow("bad option after a good one still refused")
-        << QStringList{"--help", "-x"} << 2 << QString() << "chromaquiz: unknown option '-x'\n" + usage;
-    QTest::newRow("no display: one line, no abort")
-        << QStringList{} << 1 << QString() << QStringLiteral("chromaquiz: cannot open a window: no display\n");
+        << QStringList{"--help", "-x"} << 2 << QByteArray() << "chromaquiz: unknown option '-x'\n" + usage;
+    QTest::newRow("no display: one line, no abort") << QStringList{} << 1 << QByteArray() << nodisplay;
+    QTest::newRow("-- alone ends the options and the game starts")
+        << QStringList{"--"} << 1 << QByteArray() << nodisplay;
+    QTest::newRow("an option after -- is an argument")
+        << QStringList{"--", "--help"} << 2 << QByteArray() << "chromaquiz: unexpected argument '--help'\n" + usage;
+    QTest::newRow("- alone is an argument, not an option")
+        << QStringList{"-"} << 2 << QByteArray() << "chromaquiz: unexpected argument '-'\n" + usage;
+    QTest::newRow("an argument that is not UTF-8 is named as given")
+        << QStringList{"gu\\377ss"} << 2 << QByteArray() << "chromaquiz: unexpected argument 'gu\377ss'\n" + usage;
+    const QByteArray longest(100000, 'x');
+    QTest::newRow("a very long argument is named whole")
+        << QStringList{QString::fromLatin1(longest)} << 2 << QByteArray()
+        << "chromaquiz: unexpected argument '" + longest + "'\n" + usage;
+    QTest::newRow("a very long option is named whole")
+        << QStringList{QString::fromLatin1("--" + longest)} << 2 << QByteArray()
+        << "chromaquiz: unknown option '--" + longest + "'\n" + usage;
+    QTest::newRow("an empty argument is refused")
+        << QStringList{""} << 2 << QByteArray() << "chromaquiz: unexpected argument ''\n" + usage;
 }
 
 void CommandLineTest::answers()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
-    QFETCH(QString, output);
-    QFETCH(QString, errors);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, errors);
 
-    QProcess program;
-    program.setProcessEnvironment(withoutdisplay());
-    program.start(QStringLiteral(CHROMAQUIZ_PROGRAM), arguments);
-    QVERIFY(program.waitForFinished());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), errors);
-    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()), output);
-    QCOMPARE(program.exitCode(), status);
+    const Outcome outcome = run(QStringList{CHROMAQUIZ_PROGRAM} + arguments);
+    QCOMPARE(outcome.exit, QProcess::NormalExit);
+    QCOMPARE(outcome.errors, errors);
+    QCOMPARE(outcome.output, output);
+    QCOMPARE(outcome.status, status);
 }
 
 void CommandLineTest::help_data()
@@ -72,23 +131,119 @@ void CommandLineTest::help_data()
     QTest::newRow("long form") << QStringList{"--help"};
     QTest::newRow("short form") << QStringList{"-h"};
     QTest::newRow("help wins over version") << QStringList{"--version", "--help"};
+    QTest::newRow("help before --") << QStringList{"--help", "--"};
 }
 
 void CommandLineTest::help()
 {
     QFETCH(QStringList, arguments);
 
-    QProcess program;
-    program.setProcessEnvironment(withoutdisplay());
-    program.start(QStringLiteral(CHROMAQUIZ_PROGRAM), arguments);
-    QVERIFY(program.waitForFinished());
-    QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(program.readAllStandardError(), QByteArray());
-    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    const Outcome outcome = run(QStringList{CHROMAQUIZ_PROGRAM} + arguments);
+    QCOMPARE(outcome.status, 0);
+    QCOMPARE(outcome.errors, QByteArray());
+    const QString output = QString::fromUtf8(outcome.output);
     QVERIFY2(output.startsWith(QStringLiteral("Usage: chromaquiz ")), qPrintable(output));
     for (const auto *option : {"  -h, --help ", "      --version "}) {
         QVERIFY2(output.contains(QString::fromLatin1(option)), option);
     }
+}
+
+void CommandLineTest::aStartWithNoWindowSaysWhyInOneLine_data()
+{
+    QTest::addColumn<QStringList>("variables"); // NAME=VALUE
+    QTest::addColumn<QByteArray>("errors");
+
+    const QByteArray tried = "chromaquiz: cannot open a window: no display could be opened with ";
+    QTest::newRow("no display variable") << QStringList{} << nodisplay;
+    QTest::newRow("DISPLAY set but empty") << QStringList{"DISPLAY="} << nodisplay;
+    QTest::newRow("every display variable set but empty")
+        << QStringList{"DISPLAY=", "WAYLAND_DISPLAY=", "WAYLAND_SOCKET=", "QT_QPA_PLATFORM="} << nodisplay;
+    QTest::newRow("stale X display") << QStringList{"DISPLAY=:159"} << tried + "DISPLAY=:159\n";
+    QTest::newRow("X platform without a display")
+        << QStringList{"QT_QPA_PLATFORM=xcb"} << tried + "QT_QPA_PLATFORM=xcb\n";
+    QTest::newRow("Wayland platform, compositor gone")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=chromaquiz-gone"}
+        << tried + "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=chromaquiz-gone\n";
+    QTest::newRow("Wayland display alone, compositor gone")
+        << QStringList{"WAYLAND_DISPLAY=chromaquiz-gone"} << tried + "WAYLAND_DISPLAY=chromaquiz-gone\n";
+    QTest::newRow("stale X display with a Wayland session")
+        << QStringList{"DISPLAY=:159", "XDG_SESSION_TYPE=wayland"} << tried + "DISPLAY=:159\n";
+    QTest::newRow("platform the toolkit lacks")
+        << QStringList{"QT_QPA_PLATFORM=chromaquiz-none"} << tried + "QT_QPA_PLATFORM=chromaquiz-none\n";
+    QTest::newRow("a display name on two lines stays one line")
+        << QStringList{"DISPLAY=:159\\nmore"} << tried + "DISPLAY=:159?more\n";
+}
+
+void CommandLineTest::aStartWithNoWindowSaysWhyInOneLine()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QByteArray, errors);
+    if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X159"))) {
+        QSKIP("an X server runs on display :159");
+    }
+
+    // The Wayland client library prints a line of its own when there is no runtime folder.
+    const QTemporaryDir runtime;
+    QProcessEnvironment environment = withoutdisplay();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const Outcome outcome = run({CHROMAQUIZ_PROGRAM}, variables, environment);
+    QCOMPARE(outcome.exit, QProcess::NormalExit);
+    QCOMPARE(outcome.errors, errors);
+    QCOMPARE(outcome.output, QByteArray());
+    QCOMPARE(outcome.status, 1);
+}
+
+void CommandLineTest::strangeSurroundingsStillGiveAGame_data()
+{
+    QTest::addColumn<QStringList>("variables"); // NAME=VALUE, -NAME to unset
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QByteArray>("toolkitsays"); // part of the toolkit's messages, passed on
+
+    const QString screen = QStringLiteral("1024x768x24");
+    const QString nonsense = QStringLiteral("zz_!!@%%%%.nonsense");
+    const QString longest(20000, 'd');
+    QTest::newRow("nothing strange") << QStringList{} << screen << QByteArray();
+    QTest::newRow("LANG nonsense") << QStringList{"LANG=" + nonsense} << screen << QByteArray();
+    QTest::newRow("LANGUAGE nonsense") << QStringList{"LANGUAGE=" + nonsense} << screen << QByteArray();
+    QTest::newRow("LANG very long") << QStringList{"LANG=" + longest} << screen << QByteArray();
+    QTest::newRow("LANGUAGE very long list")
+        << QStringList{"LANGUAGE=" + QStringList(4000, "zz").join(':')} << screen << QByteArray();
+    QTest::newRow("LANG not UTF-8") << QStringList{"LANG=d\\377_\\376E.UTF-8"} << screen << QByteArray();
+    QTest::newRow("LANGUAGE not UTF-8") << QStringList{"LANGUAGE=\\377\\376:en"} << screen << QByteArray();
+    QTest::newRow("HOME missing") << QStringList{"-HOME"} << screen << QByteArray();
+    QTest::newRow("HOME unwritable") << QStringList{"HOME=/proc/chromaquiz-none"} << screen << QByteArray();
+    QTest::newRow("XDG_RUNTIME_DIR missing") << QStringList{"-XDG_RUNTIME_DIR"} << screen << QByteArray();
+    QTest::newRow("XDG_RUNTIME_DIR unwritable") << QStringList{"XDG_RUNTIME_DIR=/proc"} << screen << QByteArray();
+    QTest::newRow("no accessibility bus") << QStringList{"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus",
+                                                         "-AT_SPI_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}
+                                          << screen << QByteArray();
+    QTest::newRow("a platform that fails before one that opens, told as the toolkit tells it")
+        << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY=chromaquiz-gone"} << screen
+        << QByteArray("wayland");
+    QTest::newRow("screen smaller than the window") << QStringList{} << QStringLiteral("320x200x24") << QByteArray();
+}
+
+// The game shows its window in English and leaves by its Exit key with status 0.
+void CommandLineTest::strangeSurroundingsStillGiveAGame()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QString, screen);
+    QFETCH(QByteArray, toolkitsays);
+
+    QProcessEnvironment environment = withoutdisplay();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("WITH_XVFB_SCREEN"), screen);
+    for (const auto *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    const Outcome outcome =
+        run({CHROMAQUIZ_SUPPORT "/with-xvfb", CHROMAQUIZ_SUPPORT "/exit-by-keyboard", CHROMAQUIZ_PROGRAM}, variables,
+            environment);
+    QVERIFY2(
+        outcome.exit == QProcess::NormalExit && outcome.status == 0,
+        qPrintable(QStringLiteral("status %1: %2").arg(outcome.status).arg(QString::fromLocal8Bit(outcome.errors))));
+    QVERIFY2(!outcome.errors.contains("chromaquiz"), outcome.errors.constData());
+    QVERIFY2(outcome.errors.contains(toolkitsays), outcome.errors.constData());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -376,15 +376,23 @@ void TestWindow::programSaysItsVersionAndDesktopId()
 void TestWindow::screenReadersMeetTheWindowAsAWindow_data()
 {
     // Newer Qt (6.11) takes a window's name from its platform window, which showing it makes.
+    // Every Qt names a minimized window by its icon text, which the game leaves empty: there
+    // the window's own name steps in on every Qt.
     QTest::addColumn<bool>("shown");
-    QTest::newRow("before it is first shown") << false;
-    QTest::newRow("on screen") << true;
+    QTest::addColumn<bool>("minimized");
+    QTest::newRow("before it is first shown") << false << false;
+    QTest::newRow("on screen") << true << false;
+    QTest::newRow("minimized, before it is first shown") << false << true;
 }
 
 void TestWindow::screenReadersMeetTheWindowAsAWindow()
 {
     QFETCH(bool, shown);
+    QFETCH(bool, minimized);
     const Game game;
+    if (minimized) {
+        game.window->setWindowState(Qt::WindowMinimized);
+    }
     if (shown) {
         game.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));

@@ -6,6 +6,7 @@
 #include "windowdriver.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +14,13 @@
 
 using namespace chromaquiz;
 using namespace chromaquiz::testing;
+
+namespace {
+
+// Longer than the announcer waits for the window to become active again.
+constexpr int pastActivationWait = 1500;
+
+} // namespace
 
 // What a screen reader hears and reviews of the hint log as a game goes on. It needs a display
 // and the accessibility bus: without them, Qt delivers no accessibility events at all.
@@ -24,6 +32,7 @@ private slots:
     void everyNewHintIsSpokenOnceAsAppended_data();
     void everyNewHintIsSpokenOnceAsAppended();
     void aHintIsSpokenWithTheFocusLeftOnThePeg();
+    void aHintAddedWhileAnotherWindowIsActiveIsSpokenOnceOnReturn();
     void reviewReadsTheLogLineByLineNewestLast();
 };
 
@@ -79,6 +88,36 @@ void TestHintSpeech::aHintIsSpokenWithTheFocusLeftOnThePeg()
     QVERIFY(pressed.wait(2000));
     QCOMPARE(spoken.lines, QStringList{QString::fromStdString(hintline(1, 1)).trimmed()});
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("optBlue2"));
+    QTest::qWait(pastActivationWait);
+    QCOMPARE(spoken.lines.size(), 1);
+}
+
+void TestHintSpeech::aHintAddedWhileAnotherWindowIsActiveIsSpokenOnceOnReturn()
+{
+    const Game game;
+    QVERIFY(game.show());
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another program"));
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    const SpokenLines spoken;
+    QElapsedTimer sinceHint;
+    sinceHint.start();
+    game.get<QPushButton>("cmdCheckGuess")->click();
+    const QStringList hints = game.hints().split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(hints.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(spoken.lines, QStringList());
+
+    game.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game.window.get()));
+    QTRY_COMPARE(spoken.lines, hints);
+    QCOMPARE(spoken.activewindows, QList<const QWidget *>{game.window.get()});
+    // Spoken as the window returned, not only once the announcer gave up waiting for it.
+    QCOMPARE_LT(sinceHint.elapsed(), 1000);
+    QTest::qWait(pastActivationWait);
+    QCOMPARE(spoken.lines, hints);
 }
 
 void TestHintSpeech::reviewReadsTheLogLineByLineNewestLast()

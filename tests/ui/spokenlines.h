@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAccessible>
+#include <QApplication>
+#include <QList>
 #include <QStringList>
 
 namespace chromaquiz::testing {
@@ -11,6 +13,7 @@ class SpokenLines final {
 public:
     QStringList lines;
     bool allpolite = true;
+    QList<const QWidget *> activewindows; // the active window as each line was spoken
 
     SpokenLines()
     {
@@ -34,6 +37,7 @@ private:
         if (event->type() == QAccessible::Announcement) {
             const auto *announcement = static_cast<QAccessibleAnnouncementEvent *>(event);
             current->lines << announcement->message();
+            current->activewindows << QApplication::activeWindow();
             current->allpolite =
                 current->allpolite && announcement->politeness() == QAccessible::AnnouncementPoliteness::Polite;
         }
@@ -42,6 +46,7 @@ private:
         if (event->type() == QAccessible::ObjectShow && source != nullptr &&
             source->role() == QAccessible::Notification) {
             current->lines << source->text(QAccessible::Name);
+            current->activewindows << QApplication::activeWindow();
         }
     }
 
