@@ -5,6 +5,20 @@
 
 namespace chromaquiz {
 
+namespace {
+
+// Qt takes the direction of the whole application from this entry of the translation, in
+// its own words; named here so that the translators' tools keep it. "LTR" or "RTL".
+[[maybe_unused]] constexpr struct {
+    const char *source;
+    const char *comment;
+} layoutdirection = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                                       "Translate this string to the string 'LTR' in left-to-right languages or to "
+                                       "'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper "
+                                       "widget layout.");
+
+} // namespace
+
 std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages)
 {
     for (const QString &strLanguage : strLanguages) {
@@ -25,6 +39,13 @@ std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages)
         }
     }
     return nullptr;
+}
+
+QLocale spokenlocale()
+{
+    //: The locale of this translation as Qt names it (de, pt_BR, ar): the game writes its
+    //: numbers with this locale's digits.
+    return QLocale(QCoreApplication::translate("language", "en"));
 }
 
 void installlanguage(QCoreApplication &app)

@@ -48,7 +48,8 @@ struct Speaking {
     }
 };
 
-const QStringList translations{"de", "fr", "es", "pt_BR"};
+const QStringList translations{"de", "fr", "es", "pt_BR", "it", "pl",    "tr",
+                               "ru", "uk", "ar", "he",    "ja", "zh_CN", "ko"};
 
 void languagerows(const QStringList &languages)
 {
@@ -232,12 +233,17 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
     QTest::newRow("Canadian French falls back to French") << QStringList{"fr-CA"} << "fr";
     QTest::newRow("Mexican Spanish falls back to Spanish") << QStringList{"es-MX"} << "es";
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
-    QTest::newRow("a language the game lacks, then Spanish") << QStringList{"it-IT", "it", "es"} << "es";
+    QTest::newRow("a language the game lacks, then Spanish") << QStringList{"nl-NL", "nl", "es"} << "es";
     QTest::newRow("a name no locale has, then French") << QStringList{"xx", "fr"} << "fr";
     QTest::newRow("English first is kept over German") << QStringList{"en-GB", "en", "de"} << "";
     QTest::newRow("C") << QStringList{"C"} << "";
     QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
-    QTest::newRow("only a language the game lacks") << QStringList{"it-IT", "it"} << "";
+    QTest::newRow("only a language the game lacks") << QStringList{"nl-NL", "nl"} << "";
+    QTest::newRow("Simplified Chinese") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
+    QTest::newRow("Chinese of Singapore falls back to Simplified Chinese")
+        << QStringList{"zh-SG", "zh-Hans-SG", "zh"} << "zh_CN";
+    QTest::newRow("Egyptian Arabic falls back to Arabic") << QStringList{"ar-EG", "ar"} << "ar";
+    QTest::newRow("Hebrew") << QStringList{"he-IL", "he"} << "he";
     QTest::newRow("no language at all") << QStringList{} << "";
 }
 
@@ -293,6 +299,16 @@ void TestLanguages::nothingIsLeftInEnglish_data()
     QTest::newRow("fr") << "fr" << QStringList{"Chromaquiz", "OK"};
     QTest::newRow("es") << "es" << QStringList{"Chromaquiz"};
     QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("it") << "it" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("pl") << "pl" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("tr") << "tr" << QStringList{"Chromaquiz"};
+    QTest::newRow("ru") << "ru" << QStringList{"Chromaquiz"};
+    QTest::newRow("uk") << "uk" << QStringList{"Chromaquiz"};
+    QTest::newRow("ar") << "ar" << QStringList{"Chromaquiz"};
+    QTest::newRow("he") << "he" << QStringList{"Chromaquiz"};
+    QTest::newRow("ja") << "ja" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("zh_CN") << "zh_CN" << QStringList{"Chromaquiz"};
+    QTest::newRow("ko") << "ko" << QStringList{"Chromaquiz"};
 }
 
 void TestLanguages::nothingIsLeftInEnglish()
@@ -336,6 +352,37 @@ void TestLanguages::engineTextsReadInTheLanguage_data()
     QTest::newRow("pt_BR") << "pt_BR"
                            << "Pinos certos: 1 Cores certas: 2"
                            << "A resposta certa era: Vermelho, Azul, Verde";
+    QTest::newRow("it") << "it"
+                        << "Al posto giusto: 1 Colori giusti: 2"
+                        << "La risposta giusta era: Rosso, Blu, Verde";
+    QTest::newRow("pl") << "pl"
+                        << "Na miejscu: 1 Dobre kolory: 2"
+                        << "Prawidłowa odpowiedź to: Czerwony, Niebieski, Zielony";
+    QTest::newRow("tr") << "tr"
+                        << "Yeri doğru: 1 Rengi doğru: 2"
+                        << "Doğru cevap şuydu: Kırmızı, Mavi, Yeşil";
+    QTest::newRow("ru") << "ru"
+                        << "На месте: 1 Верный цвет: 2"
+                        << "Правильный ответ: Красный, Синий, Зелёный";
+    QTest::newRow("uk") << "uk"
+                        << "На місці: 1 Вірний колір: 2"
+                        << "Правильна відповідь: Червоний, Синій, Зелений";
+    // Qt writes Arabic numbers in Arabic-Indic digits; Hebrew keeps the Western ones.
+    QTest::newRow("ar") << "ar"
+                        << "أوتاد صحيحة: ١ ألوان صحيحة: ٢"
+                        << "الإجابة الصحيحة كانت: أحمر، أزرق، أخضر";
+    QTest::newRow("he") << "he"
+                        << "יתדות נכונות: 1 צבעים נכונים: 2"
+                        << "התשובה הנכונה הייתה: אדום, כחול, ירוק";
+    QTest::newRow("ja") << "ja"
+                        << "位置も正解：1 色が正解：2"
+                        << "正解は 赤、青、緑 でした";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "位置正确：1 颜色正确：2"
+                           << "正确答案是：红色、蓝色、绿色";
+    QTest::newRow("ko") << "ko"
+                        << "자리 맞음: 1 색 맞음: 2"
+                        << "정답: 빨강, 파랑, 초록";
 }
 
 void TestLanguages::engineTextsReadInTheLanguage()
