@@ -4,6 +4,7 @@
 #include "hintannouncer.h"
 #include "hintlog.h"
 #include "language.h"
+#include "mirroring.h"
 #include "pegframe.h"
 #include "pegstyle.h"
 #include "playertext.h"
@@ -64,6 +65,7 @@ Label *makelabel(const QString &strCaption, const QString &name, const QRect &re
 frmChromaquiz::frmChromaquiz(RandomSource &random, QWidget *parent) : QWidget(parent)
 {
     setupcontrols();
+    mirrorfordirection(*this);
     setupfocus();
     Form_Load(random);
 }

@@ -1,7 +1,11 @@
 #include "language.h"
 
+#include "scriptfonts.h"
+
 #include <QCoreApplication>
 #include <QLocale>
+
+#include <cstdio>
 
 namespace chromaquiz {
 
@@ -51,6 +55,13 @@ QLocale spokenlocale()
 void installlanguage(QCoreApplication &app)
 {
     std::unique_ptr<QTranslator> translator = translatorfor(QLocale::system().uiLanguages());
+    // Boxes for letters would tell the player nothing: English, which every face writes,
+    // serves better.
+    if (translator && !hasfontfor(QLocale(translator->language()))) {
+        std::fprintf(stderr, "chromaquiz: no font on this system writes %s; playing in English\n",
+                     qPrintable(QLocale::languageToString(QLocale(translator->language()).language())));
+        return;
+    }
     if (translator) {
         translator->setParent(&app);
         QCoreApplication::installTranslator(translator.release());

@@ -10,16 +10,21 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -158,12 +163,56 @@ int overflow(QWidget &widget)
         style.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect label =
             frame->style()->subControlRect(QStyle::CC_GroupBox, &style, QStyle::SC_GroupBoxLabel, frame);
-        return label.right() - frame->rect().right();
+        // A right-to-left title stands at the right end and runs out at the left.
+        return std::max(label.right() - frame->rect().right(), frame->rect().left() - label.left());
     }
     if (auto *label = qobject_cast<QLabel *>(&widget)) {
         return textwidth(*label, label->text()) - label->contentsRect().width();
     }
     return 0;
+}
+
+// The text as Qt lays it out in the font, run by run, each in the face that draws it.
+QList<QGlyphRun> glyphruns(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+// Glyph 0 is what a face draws for a character it lacks: a box.
+bool drawsabox(const QString &text, const QFont &font)
+{
+    const QList<QGlyphRun> runs = glyphruns(text, font);
+    return std::ranges::any_of(runs, [](const QGlyphRun &run) { return run.glyphIndexes().contains(0); });
+}
+
+// The width of what is drawn on the image in anything but the given background.
+int inkwidth(const QImage &image, QRgb background)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right - left + 1;
+}
+
+// The places of the window's controls, by name.
+std::map<QString, QRect> places(const Game &game)
+{
+    std::map<QString, QRect> found;
+    for (const QWidget *widget : game.window->findChildren<QWidget *>()) {
+        found[widget->objectName()] = widget->geometry();
+    }
+    return found;
 }
 
 // A guess that scores the given figures against the window's code, Red, Blue, Green.
@@ -210,6 +259,16 @@ private slots:
     void nineWidestHintLinesFitTheLog();
     void accessKeysAreUniqueAndReachTheirControls_data();
     void accessKeysAreUniqueAndReachTheirControls();
+    void noLetterIsDrawnAsABox_data();
+    void noLetterIsDrawnAsABox();
+    void hanTakesTheFormOfTheGamesLanguage_data();
+    void hanTakesTheFormOfTheGamesLanguage();
+    void rightToLeftMirrorsEveryControl_data();
+    void rightToLeftMirrorsEveryControl();
+    void hintLinesAreDrawnWhole_data();
+    void hintLinesAreDrawnWhole();
+    void leftToRightHintLogDrawsAsAPlainLabel_data();
+    void leftToRightHintLogDrawsAsAPlainLabel();
 };
 
 void TestLanguages::everyLanguageOfTheGameIsInTheseTables()
@@ -256,7 +315,8 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows()
     QCOMPARE(translator ? translator->language() : QString(), speaks);
 }
 
-// Run by CTest once per desktop environment, with the name of Yellow it must bring.
+// Run by CTest once per desktop environment, with the name of Yellow it must bring and
+// perhaps the hint line (one in place, two colours).
 void TestLanguages::theDesktopsLanguageIsFollowed()
 {
     if (!qEnvironmentVariableIsSet("CHROMAQUIZ_EXPECTED_YELLOW")) {
@@ -264,6 +324,9 @@ void TestLanguages::theDesktopsLanguageIsFollowed()
     }
     installlanguage(*QCoreApplication::instance());
     QCOMPARE(colorname(Yellow), qEnvironmentVariable("CHROMAQUIZ_EXPECTED_YELLOW"));
+    if (qEnvironmentVariableIsSet("CHROMAQUIZ_EXPECTED_HINT")) {
+        QCOMPARE(hinttext(1, 2).trimmed(), qEnvironmentVariable("CHROMAQUIZ_EXPECTED_HINT"));
+    }
 }
 
 // English players read exactly what the engine writes.
@@ -512,6 +575,160 @@ void TestLanguages::accessKeysAreUniqueAndReachTheirControls()
     press(another, keyof.at("cmdExit"));
     QVERIFY(exited.wait(2000));
     QVERIFY(another.ended());
+}
+
+void TestLanguages::noLetterIsDrawnAsABox_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+// With the faces the tests' packages install; the game itself plays in English where the
+// system has no face for the script.
+void TestLanguages::noLetterIsDrawnAsABox()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    const QFont fonts[] = {game.window->font(), game.get<QPushButton>("cmdCheckGuess")->font()};
+    QStringList boxed;
+    for (const QString &entry : alltexts()) {
+        const QString text = entry.section(": ", 1);
+        if (std::ranges::any_of(fonts, [&text](const QFont &font) { return drawsabox(text, font); })) {
+            boxed << entry;
+        }
+    }
+    QVERIFY2(boxed.isEmpty(), qPrintable(boxed.join('\n')));
+}
+
+void TestLanguages::hanTakesTheFormOfTheGamesLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("face");
+
+    // Whatever the locale of the desktop, whose form fontconfig would pick.
+    QTest::newRow("ja") << "ja"
+                        << "Noto Sans CJK JP";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "Noto Sans CJK SC";
+    QTest::newRow("ko") << "ko"
+                        << "Noto Sans CJK KR";
+}
+
+void TestLanguages::hanTakesTheFormOfTheGamesLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, face);
+
+    const Speaking speaking(language);
+    const Game game;
+    for (const QString name : {"cmdCheckGuess", "optYellow1", "lblOrder"}) {
+        const auto *widget = game.get<QWidget>(name);
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        const QString text = button != nullptr ? button->text() : qobject_cast<const QLabel *>(widget)->text();
+        // The caption's own script, not the Latin of its access key.
+        const QList<QGlyphRun> runs = glyphruns(text.left(1), widget->font());
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.front().rawFont().familyName(), face);
+    }
+}
+
+void TestLanguages::rightToLeftMirrorsEveryControl_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("mirrored");
+
+    QTest::newRow("ar") << "ar" << true;
+    QTest::newRow("he") << "he" << true;
+    QTest::newRow("de") << "de" << false;
+    QTest::newRow("ja") << "ja" << false;
+}
+
+// Each control as far from its parent's right edge as it stands from the left in English,
+// options in their frames as well; left to right, every one where it is in English.
+void TestLanguages::rightToLeftMirrorsEveryControl()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, mirrored);
+
+    const std::map<QString, QRect> english = places(Game());
+    const Speaking speaking(language);
+    const Game game;
+    QCOMPARE(game.window->layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    QCOMPARE(places(game).size(), english.size());
+    QStringList misplaced;
+    for (const QWidget *widget : game.window->findChildren<QWidget *>()) {
+        QRect expected = english.at(widget->objectName());
+        if (mirrored) {
+            expected.moveLeft(widget->parentWidget()->width() - expected.left() - expected.width());
+        }
+        if (widget->geometry() != expected) {
+            misplaced << QStringLiteral("%1 at %2, not %3")
+                             .arg(widget->objectName())
+                             .arg(widget->geometry().left())
+                             .arg(expected.left());
+        }
+    }
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(", ")));
+}
+
+void TestLanguages::hintLinesAreDrawnWhole_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+// The log shows as much of a hint line as the line drawn on its own: no letter is pushed
+// out past its edge.
+void TestLanguages::hintLinesAreDrawnWhole()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    auto *log = game.get<QLabel>("lblHints");
+    game.choose(guessscoring(0, 3));
+    game.window->appendhint(hintline(0, 3));
+    const QString line = hinttext(0, 3).trimmed();
+    const QRgb background = log->palette().color(QPalette::Window).rgb();
+
+    QImage alone(log->width() * 3, log->height(), QImage::Format_RGB32);
+    alone.fill(background);
+    {
+        QPainter painter(&alone);
+        painter.setFont(log->font());
+        painter.setPen(log->palette().color(QPalette::WindowText));
+        painter.drawText(QPoint(log->width(), QFontMetrics(log->font()).ascent()), line);
+    }
+    const int whole = inkwidth(alone, background);
+    const int shown = inkwidth(log->grab().toImage(), background);
+    QVERIFY2(std::abs(shown - whole) <= 1, qPrintable(QStringLiteral("%1 of %2 px").arg(shown).arg(whole)));
+}
+
+void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel_data()
+{
+    languagerows(QStringList{"en", "de", "fr", "es", "pt_BR", "it", "pl", "tr", "ru", "uk", "ja", "zh_CN", "ko"});
+}
+
+// The log leaves out the CRs of its caption; left to right that changes no pixel.
+void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    auto *log = game.get<QLabel>("lblHints");
+    game.choose(guessscoring(1, 2));
+    for (int i = 0; i < 9; ++i) {
+        game.window->appendhint(hintline(1, 2));
+    }
+    auto *plain = new QLabel(game.window.get());
+    plain->setTextFormat(Qt::PlainText);
+    plain->setFont(log->font());
+    plain->setAlignment(log->alignment());
+    plain->setWordWrap(log->wordWrap());
+    plain->setGeometry(log->geometry());
+    plain->setText(log->text());
+    QCOMPARE(log->grab().toImage(), plain->grab().toImage());
 }
 
 QTEST_MAIN(TestLanguages)
