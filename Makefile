@@ -19,7 +19,7 @@ script_fonts := fonts-dejavu-core fonts-noto-cjk
 build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools \
 	fonts-liberation2 librsvg2-bin libx11-dev libxdamage-dev libxtst-dev
 run_packages := $(build_packages) qt6-wayland
-test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils openbox dbus at-spi2-core python3-pyatspi \
+test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils x11-xkb-utils openbox dbus at-spi2-core python3-pyatspi \
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3 git \
 	lintian devscripts man-db groff-base orca speech-dispatcher $(script_fonts)
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck

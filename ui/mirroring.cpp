@@ -12,8 +12,7 @@ void mirrorfordirection(QWidget &window)
     }
     // Each within its own parent, whose size does not change when it moves.
     for (QWidget *control : window.findChildren<QWidget *>()) {
-        control->setGeometry(
-            QStyle::visualRect(Qt::RightToLeft, control->parentWidget()->rect(), control->geometry()));
+        control->setGeometry(QStyle::visualRect(Qt::RightToLeft, control->parentWidget()->rect(), control->geometry()));
     }
 }
 

@@ -550,6 +550,9 @@ void TestLanguages::accessKeysAreUniqueAndReachTheirControls()
         const QString key = QKeySequence::mnemonic(caption).toString();
         QVERIFY2(!key.isEmpty() && caption.count('&') == 1, qPrintable(name + ": " + caption));
         QVERIFY2(!keys.contains(key), qPrintable(name + " repeats " + key));
+        // Underlined, a letter of a joining script comes apart from its neighbours.
+        QVERIFY2(caption.at(caption.indexOf('&') + 1).script() != QChar::Script_Arabic,
+                 qPrintable(name + ": " + caption));
         keys << key;
         keyof[name] = key;
     }
