@@ -69,9 +69,11 @@ format-check: deps-lint
 lint: deps-lint build
 	tools/lint $(BUILD_DIR)
 
-# Start-up, memory and click response against the two reference programs in bench/.
+# Start-up, memory and click response against the two reference programs in bench/:
+# make bench LANGUAGE=de times the game in that language; BENCH_ARGS go to bench/run
+# (BENCH_ARGS="--compare OTHER/ui/chromaquiz" times another build against this one).
 bench: deps-bench build
-	bench/run --build $(BUILD_DIR)
+	bench/run --build $(BUILD_DIR) $(if $(LANGUAGE),--language '$(LANGUAGE)') $(BENCH_ARGS)
 
 package: deps-package build
 	cd $(BUILD_DIR) && cpack

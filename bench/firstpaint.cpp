@@ -1,8 +1,9 @@
 // Starts a program and watches it from outside, through the X server, so that the program
 // carries no benchmark code: the time from exec to its window's first complete paint (the
 // last damage before the window goes quiet), the time from each click to the repaint it
-// causes (and to the first complete paint of a window the click opens), and the program's
-// peak resident memory.
+// causes (and to the first complete paint of a window the click opens), the program's
+// memory while its first window is up (from /proc/PID/smaps_rollup, after the first
+// complete paint), and its peak resident memory.
 //
 // Usage: firstpaint [--quiet MS] [--click X,Y]... -- PROGRAM [ARG...]
 //   X,Y are relative to the program's first window. Prints key=value lines.
@@ -19,6 +20,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <limits>
 #include <map>
 #include <span>
 #include <string>
@@ -255,6 +258,29 @@ bool parse(std::span<char *> args, Options &options)
     return options.program < args.size();
 }
 
+// The program's memory now, in KiB: all it has resident (Rss), its proportional share
+// (Pss), and the pages that are its own (Private_Dirty: its heap, its stacks and the pages
+// of libraries it wrote). Clean pages of shared libraries cost the system nothing more, and
+// whether one counts as private or shared depends on what else maps it at that moment.
+// -1 for a figure that could not be read.
+std::map<std::string, long> memory(pid_t program)
+{
+    std::map<std::string, long> figures{{"Rss", -1}, {"Pss", -1}, {"Private_Dirty", -1}};
+    std::ifstream rollup("/proc/" + std::to_string(program) + "/smaps_rollup");
+    const auto line = std::numeric_limits<std::streamsize>::max();
+    rollup.ignore(line, '\n'); // the range of addresses it sums up
+    std::string name;
+    long kib = 0;
+    while (rollup >> name >> kib) {
+        name.pop_back(); // the colon
+        if (figures.contains(name)) {
+            figures[name] = kib;
+        }
+        rollup.ignore(line, '\n'); // the unit
+    }
+    return figures;
+}
+
 // Waits up to five seconds for the program to end, then kills it; its exit status and usage.
 std::pair<int, rusage> reap(pid_t program)
 {
@@ -299,6 +325,9 @@ int main(int argc, char *argv[])
     }
     const double painted = probe.firstpaint(options.quietms);
     std::printf("paint_ms=%.3f\n", painted < 0 ? -1 : painted - start);
+    const std::map<std::string, long> figures = memory(program);
+    std::printf("rss_kb=%ld\npss_kb=%ld\nprivate_dirty_kb=%ld\n", figures.at("Rss"), figures.at("Pss"),
+                figures.at("Private_Dirty"));
     for (std::size_t i = 0; i < options.clicks.size(); ++i) {
         const auto [x, y] = options.clicks[i];
         const auto [repaint, opened] = probe.click(x, y, options.quietms);

@@ -1,15 +1,19 @@
-// Reference: a bare Qt Widgets window of the game's size with one push button.
+// Reference: a bare Qt Widgets window of the game's size with one push button, whose
+// caption is the first argument if there is one (the game's own caption in the language
+// being timed), else "Button".
 #include <QApplication>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
     QWidget window;
     window.setWindowTitle(QStringLiteral("Qt reference"));
     window.setFixedSize(596, 312);
-    auto *button = new QPushButton(QStringLiteral("Button"), &window);
+    auto *button = new QPushButton(args.size() > 1 ? args.at(1) : QStringLiteral("Button"), &window);
     button->setGeometry(16, 16, 105, 33);
     window.show();
     return QApplication::exec();

@@ -2,7 +2,6 @@
 #include "appidentity.h"
 #include "commandline.h"
 #include "display.h"
-#include "fontpreload.h"
 #include "frmchromaquiz.h"
 #include "gamefont.h"
 #include "language.h"
@@ -14,7 +13,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char *argv[])
 {
@@ -27,11 +25,9 @@ int main(int argc, char *argv[])
     }
     // The toolkit sees only the program's name, so no argument can load a style sheet, a
     // plugin or a file.
-    chromaquiz::FontPreload fonts;
     int intArgs = 1;
     std::array<char *, 2> args{*argv, nullptr};
     QApplication app(intArgs, args.data());
-    fonts.wait();
     chromaquiz::identifyapplication();
     chromaquiz::installlanguage(app);
     chromaquiz::installaccessibility();
@@ -39,21 +35,12 @@ int main(int argc, char *argv[])
     QApplication::setFont(chromaquiz::gamefont(QFont::Normal));
 
     // Qt 6.4 splits large fills, such as the frames' border image, across the global thread
-    // pool: four threads that start for the first paint and idle after it. One does the same
-    // work; later Qt fills on a pool of its own and the game uses this one for nothing else.
+    // pool, whose threads start for the first paint and idle after it; one does the same work
+    // and spares 128 KiB of the game's own memory. Later Qt fills on a pool of its own.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     chromaquiz::PegRandom random;
     chromaquiz::frmChromaquiz window(random);
     window.show();
-    const int status = QApplication::exec();
-#ifdef CHROMAQUIZ_TEAR_DOWN_AT_EXIT
-    return status;
-#else
-    // The game is over and keeps nothing, so the process ends here: the system takes back
-    // the window, the connections and the memory at once, sooner than tearing down each
-    // object in turn would.
-    std::fflush(nullptr);
-    std::_Exit(status);
-#endif
+    return QApplication::exec();
 }

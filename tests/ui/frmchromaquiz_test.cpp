@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,7 @@ private slots:
     void programSaysItsVersionAndDesktopId();
     void screenReadersMeetTheWindowAsAWindow_data();
     void screenReadersMeetTheWindowAsAWindow();
+    static void theWindowLooksTheSameWhateverTheThreadPoolsSize();
 };
 
 void TestWindow::controls_data()
@@ -391,6 +393,24 @@ void TestWindow::screenReadersMeetTheWindowAsAWindow()
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QString("Chromaquiz"));
     QCOMPARE(window->childCount(), 11);
+}
+
+// The program keeps the global thread pool to one thread, which Qt 6.4 splits large fills
+// across: should Qt fill differently, or on a pool of its own, the picture must not change.
+void TestWindow::theWindowLooksTheSameWhateverTheThreadPoolsSize()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int intDefault = pool->maxThreadCount();
+    const auto picture = [](int intThreads) {
+        QThreadPool::globalInstance()->setMaxThreadCount(intThreads);
+        const Game game;
+        return game.window->grab().toImage();
+    };
+    const QImage one = picture(1);
+    const QImage many = picture(std::max(4, intDefault));
+    pool->setMaxThreadCount(intDefault);
+    QVERIFY(!one.isNull());
+    QCOMPARE(one, many);
 }
 
 QTEST_MAIN(TestWindow)
