@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <array>
 #include <cstdio>
 
 namespace chromaquiz {
@@ -13,13 +14,11 @@ namespace {
 
 // Qt takes the direction of the whole application from this entry of the translation, in
 // its own words; named here so that the translators' tools keep it. "LTR" or "RTL".
-[[maybe_unused]] constexpr struct {
-    const char *source;
-    const char *comment;
-} layoutdirection = QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
-                                       "Translate this string to the string 'LTR' in left-to-right languages or to "
-                                       "'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper "
-                                       "widget layout.");
+// The source text and Qt's own comment, which together name the entry.
+[[maybe_unused]] constexpr std::array<const char *, 2> layoutdirection =
+    QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                       "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+                       "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
 } // namespace
 

@@ -25,6 +25,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -593,7 +594,7 @@ void TestLanguages::noLetterIsDrawnAsABox()
 
     const Speaking speaking(language);
     const Game game;
-    const QFont fonts[] = {game.window->font(), game.get<QPushButton>("cmdCheckGuess")->font()};
+    const std::array<QFont, 2> fonts{game.window->font(), game.get<QPushButton>("cmdCheckGuess")->font()};
     QStringList boxed;
     for (const QString &entry : alltexts()) {
         const QString text = entry.section(": ", 1);
