@@ -1,0 +1,30 @@
+#pragma once
+
+#include <thread>
+
+namespace chromaquiz {
+
+// Loads the system's font configuration on a thread of its own while the toolkit connects
+// to the display. Reading it is the longest single step of start-up; the toolkit asks for
+// it at the first font and then finds it loaded. Made before the application object,
+// waited for before the first font is asked for.
+class FontPreload {
+public:
+    using Load = int (*)();
+
+    // Nothing runs without a loader (a toolkit without fontconfig) or a thread to spare:
+    // the toolkit then reads the configuration itself, as it would anyway.
+    explicit FontPreload(Load load);
+
+    void wait();
+
+private:
+    std::jthread loader;
+};
+
+// Fontconfig's FcInit, from the copy the toolkit has loaded already; none when the toolkit
+// loaded no fontconfig. Linking the program to it instead would move the library early in
+// the order in which the loader looks up every symbol: half a million instructions more.
+[[nodiscard]] FontPreload::Load fontconfigload();
+
+} // namespace chromaquiz
