@@ -9,19 +9,23 @@ ifdef CI
 WARNINGS_AS_ERRORS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 endif
 
+# Faces for the scripts of the game's languages beyond Latin: Arabic and Hebrew, and Han in
+# each of its regional forms, with kana and Hangul.
+script_fonts := fonts-dejavu-core fonts-noto-cjk
+
 # What each target needs from Debian's packages; `deps-NAME` installs those of NAME_packages
 # that are missing. Where releases name a package differently, an entry gives the names
 # as alternatives, newest first: libfoo1t64|libfoo1.
 build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools \
 	fonts-liberation2 librsvg2-bin libx11-dev libxdamage-dev libxtst-dev
 run_packages := $(build_packages) qt6-wayland
-test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils openbox dbus at-spi2-core python3-pyatspi \
+test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils x11-xkb-utils openbox dbus at-spi2-core python3-pyatspi \
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3 git \
-	lintian devscripts man-db groff-base orca speech-dispatcher
+	lintian devscripts man-db groff-base orca speech-dispatcher $(script_fonts)
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck
 bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
 package_packages := $(build_packages) dpkg-dev file git
-screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick
+screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick $(script_fonts)
 on_packages := mmdebstrap debian-archive-keyring git
 
 .PHONY: all build run test test-asan bench format format-check lint package screenshot clean \

@@ -3,6 +3,8 @@
 #include "gamefont.h"
 #include "hintannouncer.h"
 #include "hintlog.h"
+#include "language.h"
+#include "mirroring.h"
 #include "pegframe.h"
 #include "pegstyle.h"
 #include "playertext.h"
@@ -63,6 +65,7 @@ Label *makelabel(const QString &strCaption, const QString &name, const QRect &re
 frmChromaquiz::frmChromaquiz(RandomSource &random, QWidget *parent) : QWidget(parent)
 {
     setupcontrols();
+    mirrorfordirection(*this);
     setupfocus();
     Form_Load(random);
 }
@@ -98,7 +101,7 @@ void frmChromaquiz::setupcontrols()
         const auto i = static_cast<std::size_t>(intPeg - 1);
         lblO.at(i) = makelabel(QString(), QStringLiteral("lblO%1").arg(intPeg), orderplaces.at(i), this);
         lblO.at(i)->setFont(bold);
-        lblO.at(i)->setAccessibleDescription(tr("Colour of peg %1").arg(intPeg));
+        lblO.at(i)->setAccessibleDescription(tr("Colour of peg %1").arg(spokenlocale().toString(intPeg)));
     }
 
     cmdGiveUp = makebutton(tr("&I Give Up!"), "cmdGiveUp", {384, 264, 81, 33}, this);

@@ -1,5 +1,7 @@
 #include "gamefont.h"
 
+#include "scriptfonts.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -35,6 +37,7 @@ QFont gamefont(QFont::Weight weight)
     if (!gamefamily().isEmpty()) {
         font.setFamily(gamefamily());
     }
+    addscriptfamilies(font);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.25);
     font.setWeight(weight);

@@ -1,9 +1,26 @@
 #include "language.h"
 
+#include "scriptfonts.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <array>
+#include <cstdio>
+
 namespace chromaquiz {
+
+namespace {
+
+// Qt takes the direction of the whole application from this entry of the translation, in
+// its own words; named here so that the translators' tools keep it. "LTR" or "RTL".
+// The source text and Qt's own comment, which together name the entry.
+[[maybe_unused]] constexpr std::array<const char *, 2> layoutdirection =
+    QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
+                       "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
+                       "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
+
+} // namespace
 
 std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages)
 {
@@ -27,9 +44,23 @@ std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages)
     return nullptr;
 }
 
+QLocale spokenlocale()
+{
+    //: The locale of this translation as Qt names it (de, pt_BR, ar): the game writes its
+    //: numbers with this locale's digits.
+    return QLocale(QCoreApplication::translate("language", "en"));
+}
+
 void installlanguage(QCoreApplication &app)
 {
     std::unique_ptr<QTranslator> translator = translatorfor(QLocale::system().uiLanguages());
+    // Boxes for letters would tell the player nothing: English, which every face writes,
+    // serves better.
+    if (translator && !hasfontfor(QLocale(translator->language()))) {
+        std::fprintf(stderr, "chromaquiz: no font on this system writes %s; playing in English\n",
+                     qPrintable(QLocale::languageToString(QLocale(translator->language()).language())));
+        return;
+    }
     if (translator) {
         translator->setParent(&app);
         QCoreApplication::installTranslator(translator.release());

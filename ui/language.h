@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 
@@ -13,6 +14,11 @@ namespace chromaquiz {
 // lists them, most wanted first) that it speaks. None when English, the game's own
 // language, or C comes first, or when no language matches.
 [[nodiscard]] std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages);
+
+// The locale of the translation the game speaks, as the translation names it; English when
+// it speaks none. Its numbers are written as this locale writes them, whatever the
+// system's locale.
+[[nodiscard]] QLocale spokenlocale();
 
 // Puts the game in the desktop's language, if it speaks it; the application keeps the
 // translation.

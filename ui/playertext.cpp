@@ -1,5 +1,6 @@
 #include "playertext.h"
 
+#include "language.h"
 #include "turnsequence.h"
 
 #include <QCoreApplication>
@@ -58,17 +59,20 @@ QString colorname(PegColor intColor)
 
 QString hinttext(std::int16_t intPCorrect, std::int16_t intCCorrect)
 {
+    const QLocale locale = spokenlocale();
     //: One line of the hint log: pegs of the right colour in the right place, then pegs
     //: of a right colour wherever they are. Must fit 169 pixels.
     return translated(QT_TRANSLATE_NOOP("engine", "Pegs correct: %1 Colors Correct: %2"))
-               .arg(intPCorrect)
-               .arg(intCCorrect) +
+               .arg(locale.toString(intPCorrect), locale.toString(intCCorrect)) +
            QStringLiteral("\r\n");
 }
 
 QString revealtext(const GameState &state)
 {
-    //: The message that reveals the code: its three colours, left to right.
+    //: The message that reveals the code: the colours of the first, second and third peg,
+    //: in the order the frames stand, which in a right-to-left language is right to left.
+    //: The names go in as they are, so prefer a form that puts no ending or particle after
+    //: them (in Korean "정답: %1, %2, %3").
     return translated(QT_TRANSLATE_NOOP("engine", "The correct answer was, %1, %2, %3"))
         .arg(colorname(state.intAnswer1), colorname(state.intAnswer2), colorname(state.intAnswer3));
 }

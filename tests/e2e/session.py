@@ -134,8 +134,13 @@ def describe(accessible, depth=0):
         return f"{'  ' * depth}<gone: {error}>"
 
 
-# What the game tells a screen reader its hint log and order labels are, by language.
-DESCRIPTIONS = {"en": ("Hints", "Colour of peg {}"), "de": ("Hinweise", "Farbe von Stift {}")}
+# What the game tells a screen reader its hint log and order labels 1, 2, 3 are, by language.
+DESCRIPTIONS = {
+    "en": ("Hints", ["Colour of peg 1", "Colour of peg 2", "Colour of peg 3"]),
+    "de": ("Hinweise", ["Farbe von Stift 1", "Farbe von Stift 2", "Farbe von Stift 3"]),
+    "he": ("רמזים", ["צבע יתד 1", "צבע יתד 2", "צבע יתד 3"]),
+    "ar": ("تلميحات", ["لون الوتد ١", "لون الوتد ٢", "لون الوتد ٣"]),
+}
 
 
 class Game:
@@ -200,7 +205,7 @@ class Game:
         return [line for line in text.split("\r\n") if line]
 
     def order(self):
-        return [self.labelled(self.descriptions[1].format(n)).name for n in (1, 2, 3)]
+        return [self.labelled(description).name for description in self.descriptions[1]]
 
     def alerts(self):
         return [c for c in self.app if c is not None and c.getRole() == pyatspi.ROLE_ALERT]

@@ -28,6 +28,10 @@ for needed in libc6 libqt6widgets6 libstdc++6; do
     grep -q "$needed" <<<"$(field Depends)" || { echo "Depends lacks $needed"; exit 1; }
 done
 grep -q qt6-wayland <<<"$(field Recommends)" || { echo "Recommends lacks qt6-wayland"; exit 1; }
+# Faces for the scripts of the game's languages: Arabic and Hebrew, then Han, kana and Hangul.
+for face in fonts-dejavu-core fonts-noto-cjk; do
+    grep -q "$face" <<<"$(field Recommends)" || { echo "Recommends lacks $face"; exit 1; }
+done
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || { echo "no maintainer or description"; exit 1; }
 
 grep -q " ./usr/bin/" <<<"$contents" && { echo "the package has a /usr/bin, not only /usr/games"; exit 1; }

@@ -10,16 +10,22 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextLayout>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -48,7 +54,8 @@ struct Speaking {
     }
 };
 
-const QStringList translations{"de", "fr", "es", "pt_BR"};
+const QStringList translations{"de", "fr", "es", "pt_BR", "it", "pl",    "tr",
+                               "ru", "uk", "ar", "he",    "ja", "zh_CN", "ko"};
 
 void languagerows(const QStringList &languages)
 {
@@ -157,12 +164,56 @@ int overflow(QWidget &widget)
         style.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
         const QRect label =
             frame->style()->subControlRect(QStyle::CC_GroupBox, &style, QStyle::SC_GroupBoxLabel, frame);
-        return label.right() - frame->rect().right();
+        // A right-to-left title stands at the right end and runs out at the left.
+        return std::max(label.right() - frame->rect().right(), frame->rect().left() - label.left());
     }
     if (auto *label = qobject_cast<QLabel *>(&widget)) {
         return textwidth(*label, label->text()) - label->contentsRect().width();
     }
     return 0;
+}
+
+// The text as Qt lays it out in the font, run by run, each in the face that draws it.
+QList<QGlyphRun> glyphruns(const QString &text, const QFont &font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    return layout.glyphRuns();
+}
+
+// Glyph 0 is what a face draws for a character it lacks: a box.
+bool drawsabox(const QString &text, const QFont &font)
+{
+    const QList<QGlyphRun> runs = glyphruns(text, font);
+    return std::ranges::any_of(runs, [](const QGlyphRun &run) { return run.glyphIndexes().contains(0); });
+}
+
+// The width of what is drawn on the image in anything but the given background.
+int inkwidth(const QImage &image, QRgb background)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right - left + 1;
+}
+
+// The places of the window's controls, by name.
+std::map<QString, QRect> places(const Game &game)
+{
+    std::map<QString, QRect> found;
+    for (const QWidget *widget : game.window->findChildren<QWidget *>()) {
+        found[widget->objectName()] = widget->geometry();
+    }
+    return found;
 }
 
 // A guess that scores the given figures against the window's code, Red, Blue, Green.
@@ -209,6 +260,16 @@ private slots:
     void nineWidestHintLinesFitTheLog();
     void accessKeysAreUniqueAndReachTheirControls_data();
     void accessKeysAreUniqueAndReachTheirControls();
+    void noLetterIsDrawnAsABox_data();
+    void noLetterIsDrawnAsABox();
+    void hanTakesTheFormOfTheGamesLanguage_data();
+    void hanTakesTheFormOfTheGamesLanguage();
+    void rightToLeftMirrorsEveryControl_data();
+    void rightToLeftMirrorsEveryControl();
+    void hintLinesAreDrawnWhole_data();
+    void hintLinesAreDrawnWhole();
+    void leftToRightHintLogDrawsAsAPlainLabel_data();
+    void leftToRightHintLogDrawsAsAPlainLabel();
 };
 
 void TestLanguages::everyLanguageOfTheGameIsInTheseTables()
@@ -232,12 +293,17 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
     QTest::newRow("Canadian French falls back to French") << QStringList{"fr-CA"} << "fr";
     QTest::newRow("Mexican Spanish falls back to Spanish") << QStringList{"es-MX"} << "es";
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
-    QTest::newRow("a language the game lacks, then Spanish") << QStringList{"it-IT", "it", "es"} << "es";
+    QTest::newRow("a language the game lacks, then Spanish") << QStringList{"nl-NL", "nl", "es"} << "es";
     QTest::newRow("a name no locale has, then French") << QStringList{"xx", "fr"} << "fr";
     QTest::newRow("English first is kept over German") << QStringList{"en-GB", "en", "de"} << "";
     QTest::newRow("C") << QStringList{"C"} << "";
     QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
-    QTest::newRow("only a language the game lacks") << QStringList{"it-IT", "it"} << "";
+    QTest::newRow("only a language the game lacks") << QStringList{"nl-NL", "nl"} << "";
+    QTest::newRow("Simplified Chinese") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
+    QTest::newRow("Chinese of Singapore falls back to Simplified Chinese")
+        << QStringList{"zh-SG", "zh-Hans-SG", "zh"} << "zh_CN";
+    QTest::newRow("Egyptian Arabic falls back to Arabic") << QStringList{"ar-EG", "ar"} << "ar";
+    QTest::newRow("Hebrew") << QStringList{"he-IL", "he"} << "he";
     QTest::newRow("no language at all") << QStringList{} << "";
 }
 
@@ -250,7 +316,8 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows()
     QCOMPARE(translator ? translator->language() : QString(), speaks);
 }
 
-// Run by CTest once per desktop environment, with the name of Yellow it must bring.
+// Run by CTest once per desktop environment, with the name of Yellow it must bring and
+// perhaps the hint line (one in place, two colours).
 void TestLanguages::theDesktopsLanguageIsFollowed()
 {
     if (!qEnvironmentVariableIsSet("CHROMAQUIZ_EXPECTED_YELLOW")) {
@@ -258,6 +325,9 @@ void TestLanguages::theDesktopsLanguageIsFollowed()
     }
     installlanguage(*QCoreApplication::instance());
     QCOMPARE(colorname(Yellow), qEnvironmentVariable("CHROMAQUIZ_EXPECTED_YELLOW"));
+    if (qEnvironmentVariableIsSet("CHROMAQUIZ_EXPECTED_HINT")) {
+        QCOMPARE(hinttext(1, 2).trimmed(), qEnvironmentVariable("CHROMAQUIZ_EXPECTED_HINT"));
+    }
 }
 
 // English players read exactly what the engine writes.
@@ -293,6 +363,16 @@ void TestLanguages::nothingIsLeftInEnglish_data()
     QTest::newRow("fr") << "fr" << QStringList{"Chromaquiz", "OK"};
     QTest::newRow("es") << "es" << QStringList{"Chromaquiz"};
     QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("it") << "it" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("pl") << "pl" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("tr") << "tr" << QStringList{"Chromaquiz"};
+    QTest::newRow("ru") << "ru" << QStringList{"Chromaquiz"};
+    QTest::newRow("uk") << "uk" << QStringList{"Chromaquiz"};
+    QTest::newRow("ar") << "ar" << QStringList{"Chromaquiz"};
+    QTest::newRow("he") << "he" << QStringList{"Chromaquiz"};
+    QTest::newRow("ja") << "ja" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("zh_CN") << "zh_CN" << QStringList{"Chromaquiz"};
+    QTest::newRow("ko") << "ko" << QStringList{"Chromaquiz"};
 }
 
 void TestLanguages::nothingIsLeftInEnglish()
@@ -336,6 +416,37 @@ void TestLanguages::engineTextsReadInTheLanguage_data()
     QTest::newRow("pt_BR") << "pt_BR"
                            << "Pinos certos: 1 Cores certas: 2"
                            << "A resposta certa era: Vermelho, Azul, Verde";
+    QTest::newRow("it") << "it"
+                        << "Al posto giusto: 1 Colori giusti: 2"
+                        << "La risposta giusta era: Rosso, Blu, Verde";
+    QTest::newRow("pl") << "pl"
+                        << "Na miejscu: 1 Dobre kolory: 2"
+                        << "Prawidłowa odpowiedź to: Czerwony, Niebieski, Zielony";
+    QTest::newRow("tr") << "tr"
+                        << "Yeri doğru: 1 Rengi doğru: 2"
+                        << "Doğru cevap şuydu: Kırmızı, Mavi, Yeşil";
+    QTest::newRow("ru") << "ru"
+                        << "На месте: 1 Верный цвет: 2"
+                        << "Правильный ответ: Красный, Синий, Зелёный";
+    QTest::newRow("uk") << "uk"
+                        << "На місці: 1 Вірний колір: 2"
+                        << "Правильна відповідь: Червоний, Синій, Зелений";
+    // Qt writes Arabic numbers in Arabic-Indic digits; Hebrew keeps the Western ones.
+    QTest::newRow("ar") << "ar"
+                        << "أوتاد صحيحة: ١ ألوان صحيحة: ٢"
+                        << "الإجابة الصحيحة كانت: أحمر، أزرق، أخضر";
+    QTest::newRow("he") << "he"
+                        << "יתדות נכונות: 1 צבעים נכונים: 2"
+                        << "התשובה הנכונה הייתה: אדום, כחול, ירוק";
+    QTest::newRow("ja") << "ja"
+                        << "位置も正解：1 色が正解：2"
+                        << "正解は 赤、青、緑 でした";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "位置正确：1 颜色正确：2"
+                           << "正确答案是：红色、蓝色、绿色";
+    QTest::newRow("ko") << "ko"
+                        << "자리 맞음: 1 색 맞음: 2"
+                        << "정답: 빨강, 파랑, 초록";
 }
 
 void TestLanguages::engineTextsReadInTheLanguage()
@@ -440,6 +551,9 @@ void TestLanguages::accessKeysAreUniqueAndReachTheirControls()
         const QString key = QKeySequence::mnemonic(caption).toString();
         QVERIFY2(!key.isEmpty() && caption.count('&') == 1, qPrintable(name + ": " + caption));
         QVERIFY2(!keys.contains(key), qPrintable(name + " repeats " + key));
+        // Underlined, a letter of a joining script comes apart from its neighbours.
+        QVERIFY2(caption.at(caption.indexOf('&') + 1).script() != QChar::Script_Arabic,
+                 qPrintable(name + ": " + caption));
         keys << key;
         keyof[name] = key;
     }
@@ -465,6 +579,160 @@ void TestLanguages::accessKeysAreUniqueAndReachTheirControls()
     press(another, keyof.at("cmdExit"));
     QVERIFY(exited.wait(2000));
     QVERIFY(another.ended());
+}
+
+void TestLanguages::noLetterIsDrawnAsABox_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+// With the faces the tests' packages install; the game itself plays in English where the
+// system has no face for the script.
+void TestLanguages::noLetterIsDrawnAsABox()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    const std::array<QFont, 2> fonts{game.window->font(), game.get<QPushButton>("cmdCheckGuess")->font()};
+    QStringList boxed;
+    for (const QString &entry : alltexts()) {
+        const QString text = entry.section(": ", 1);
+        if (std::ranges::any_of(fonts, [&text](const QFont &font) { return drawsabox(text, font); })) {
+            boxed << entry;
+        }
+    }
+    QVERIFY2(boxed.isEmpty(), qPrintable(boxed.join('\n')));
+}
+
+void TestLanguages::hanTakesTheFormOfTheGamesLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("face");
+
+    // Whatever the locale of the desktop, whose form fontconfig would pick.
+    QTest::newRow("ja") << "ja"
+                        << "Noto Sans CJK JP";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "Noto Sans CJK SC";
+    QTest::newRow("ko") << "ko"
+                        << "Noto Sans CJK KR";
+}
+
+void TestLanguages::hanTakesTheFormOfTheGamesLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, face);
+
+    const Speaking speaking(language);
+    const Game game;
+    for (const QString name : {"cmdCheckGuess", "optYellow1", "lblOrder"}) {
+        const auto *widget = game.get<QWidget>(name);
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        const QString text = button != nullptr ? button->text() : qobject_cast<const QLabel *>(widget)->text();
+        // The caption's own script, not the Latin of its access key.
+        const QList<QGlyphRun> runs = glyphruns(text.left(1), widget->font());
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs.front().rawFont().familyName(), face);
+    }
+}
+
+void TestLanguages::rightToLeftMirrorsEveryControl_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("mirrored");
+
+    QTest::newRow("ar") << "ar" << true;
+    QTest::newRow("he") << "he" << true;
+    QTest::newRow("de") << "de" << false;
+    QTest::newRow("ja") << "ja" << false;
+}
+
+// Each control as far from its parent's right edge as it stands from the left in English,
+// options in their frames as well; left to right, every one where it is in English.
+void TestLanguages::rightToLeftMirrorsEveryControl()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, mirrored);
+
+    const std::map<QString, QRect> english = places(Game());
+    const Speaking speaking(language);
+    const Game game;
+    QCOMPARE(game.window->layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    QCOMPARE(places(game).size(), english.size());
+    QStringList misplaced;
+    for (const QWidget *widget : game.window->findChildren<QWidget *>()) {
+        QRect expected = english.at(widget->objectName());
+        if (mirrored) {
+            expected.moveLeft(widget->parentWidget()->width() - expected.left() - expected.width());
+        }
+        if (widget->geometry() != expected) {
+            misplaced << QStringLiteral("%1 at %2, not %3")
+                             .arg(widget->objectName())
+                             .arg(widget->geometry().left())
+                             .arg(expected.left());
+        }
+    }
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(", ")));
+}
+
+void TestLanguages::hintLinesAreDrawnWhole_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+// The log shows as much of a hint line as the line drawn on its own: no letter is pushed
+// out past its edge.
+void TestLanguages::hintLinesAreDrawnWhole()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    auto *log = game.get<QLabel>("lblHints");
+    game.choose(guessscoring(0, 3));
+    game.window->appendhint(hintline(0, 3));
+    const QString line = hinttext(0, 3).trimmed();
+    const QRgb background = log->palette().color(QPalette::Window).rgb();
+
+    QImage alone(log->width() * 3, log->height(), QImage::Format_RGB32);
+    alone.fill(background);
+    {
+        QPainter painter(&alone);
+        painter.setFont(log->font());
+        painter.setPen(log->palette().color(QPalette::WindowText));
+        painter.drawText(QPoint(log->width(), QFontMetrics(log->font()).ascent()), line);
+    }
+    const int whole = inkwidth(alone, background);
+    const int shown = inkwidth(log->grab().toImage(), background);
+    QVERIFY2(std::abs(shown - whole) <= 1, qPrintable(QStringLiteral("%1 of %2 px").arg(shown).arg(whole)));
+}
+
+void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel_data()
+{
+    languagerows(QStringList{"en", "de", "fr", "es", "pt_BR", "it", "pl", "tr", "ru", "uk", "ja", "zh_CN", "ko"});
+}
+
+// The log leaves out the CRs of its caption; left to right that changes no pixel.
+void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    auto *log = game.get<QLabel>("lblHints");
+    game.choose(guessscoring(1, 2));
+    for (int i = 0; i < 9; ++i) {
+        game.window->appendhint(hintline(1, 2));
+    }
+    auto *plain = new QLabel(game.window.get());
+    plain->setTextFormat(Qt::PlainText);
+    plain->setFont(log->font());
+    plain->setAlignment(log->alignment());
+    plain->setWordWrap(log->wordWrap());
+    plain->setGeometry(log->geometry());
+    plain->setText(log->text());
+    QCOMPARE(log->grab().toImage(), plain->grab().toImage());
 }
 
 QTEST_MAIN(TestLanguages)

@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <memory>
@@ -51,8 +53,18 @@ struct Game {
     void click(const QString &name) const
     {
         auto *widget = get<QWidget>(name);
-        // The left edge: an option only takes clicks on its indicator and caption.
-        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+        QTest::mouseClick(widget, Qt::LeftButton, {}, clickpoint(*widget));
+    }
+    // An option takes clicks only on its indicator and caption: the indicator, which stands
+    // on the right in a right-to-left language. Anything else a little inside its left edge.
+    [[nodiscard]] static QPoint clickpoint(const QWidget &widget)
+    {
+        if (const auto *option = qobject_cast<const QRadioButton *>(&widget)) {
+            QStyleOptionButton style;
+            style.initFrom(option);
+            return option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option).center();
+        }
+        return {6, widget.height() / 2};
     }
     void choose(const QStringList &guess) const
     {
@@ -83,7 +95,16 @@ inline void press(const Game &game, const QString &keys)
             continue;
         }
         const QKeyCombination combination = QKeySequence::fromString(key)[0];
-        QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers());
+        // A letter goes as a keyboard sends it, with its text: Qt's test keys know only
+        // those of ASCII.
+        const auto code = static_cast<char32_t>(combination.key());
+        if (QChar::isLetter(code)) {
+            const QString text = QString::fromUcs4(&code, 1).toLower();
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), combination.key(), text,
+                                combination.keyboardModifiers());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers());
+        }
     }
 }
 

@@ -9,6 +9,14 @@
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -95,8 +103,16 @@
     </message>
     <message>
         <source>The correct answer was, %1, %2, %3</source>
-        <extracomment>The message that reveals the code: its three colours, left to right.</extracomment>
+        <extracomment>The message that reveals the code: the colours of the first, second and third peg, in the order the frames stand, which in a right-to-left language is right to left. The names go in as they are, so prefer a form that puts no ending or particle after them (in Korean &quot;정답: %1, %2, %3&quot;).</extracomment>
         <translation>A resposta certa era: %1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>language</name>
+    <message>
+        <source>en</source>
+        <extracomment>The locale of this translation as Qt names it (de, pt_BR, ar): the game writes its numbers with this locale&apos;s digits.</extracomment>
+        <translation>pt_BR</translation>
     </message>
 </context>
 </TS>

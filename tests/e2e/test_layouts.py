@@ -1,0 +1,61 @@
+"""The access keys of the right-to-left languages under the keyboard layouts their players
+type with: their own, Hebrew and Arabic, active (with the Latin layout such a desktop keeps
+beside it), and a Latin one alone. Each key is pressed by its key code, as the keyboard
+sends it, so that the active layout gives it its own letter.
+Usage: dbus-run-session -- python3 test_layouts.py PATH_TO_CHROMAQUIZ"""
+
+import sys
+import unittest
+
+from session import XGame, XSession, wait_for
+
+BINARY = None
+# The evdev key codes of the keys marked G (Check Guess) and I (I Give Up!).
+KEY_G, KEY_I = "42", "31"
+
+
+class AccessKeysUnderEveryLayoutTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = XSession()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+
+    def use_layout(self, layouts):
+        result = self.session.run("setxkbmap", "-layout", layouts)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_check_and_give_up_keys_under_each_layout(self):
+        for layout in ("us", "il,us", "ara,us"):
+            self.use_layout(layout)
+            for language in ("he", "ar"):
+                with self.subTest(layout=layout, language=language):
+                    self.check_key_checks(language)
+                    self.give_up_key_reveals(language)
+
+    def check_key_checks(self, language):
+        game = XGame(BINARY, self.session, language)
+        try:
+            game.key(f"alt+{KEY_G}")
+            # One game in 125 is won at its first check.
+            wait_for(lambda: len(game.hints()) == 1 or game.alerts(), "a hint line or a message",
+                     report=game.report)
+        finally:
+            game.end()
+
+    def give_up_key_reveals(self, language):
+        game = XGame(BINARY, self.session, language)
+        try:
+            game.key(f"alt+{KEY_I}")
+            game.wait_alert("the revealed code")
+            game.key("Return")
+            self.assertEqual(game.wait_exit(), 0, game.report())
+        finally:
+            game.end()
+
+
+if __name__ == "__main__":
+    BINARY = sys.argv.pop(1)
+    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in session.py

@@ -1,0 +1,19 @@
+#include "mirroring.h"
+
+#include <QStyle>
+#include <QWidget>
+
+namespace chromaquiz {
+
+void mirrorfordirection(QWidget &window)
+{
+    if (window.layoutDirection() != Qt::RightToLeft) {
+        return;
+    }
+    // Each within its own parent, whose size does not change when it moves.
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        control->setGeometry(QStyle::visualRect(Qt::RightToLeft, control->parentWidget()->rect(), control->geometry()));
+    }
+}
+
+} // namespace chromaquiz

@@ -1,0 +1,69 @@
+#include "scriptfonts.h"
+
+#include "language.h"
+
+#include <QFont>
+
+namespace chromaquiz {
+
+QFontDatabase::WritingSystem writingsystem(const QLocale &language)
+{
+    switch (language.script()) {
+    case QLocale::LatinScript:
+        return QFontDatabase::Latin;
+    case QLocale::CyrillicScript:
+        return QFontDatabase::Cyrillic;
+    case QLocale::ArabicScript:
+        return QFontDatabase::Arabic;
+    case QLocale::HebrewScript:
+        return QFontDatabase::Hebrew;
+    case QLocale::JapaneseScript:
+        return QFontDatabase::Japanese;
+    case QLocale::SimplifiedHanScript:
+        return QFontDatabase::SimplifiedChinese;
+    case QLocale::TraditionalHanScript:
+        return QFontDatabase::TraditionalChinese;
+    case QLocale::KoreanScript:
+        return QFontDatabase::Korean;
+    default:
+        return QFontDatabase::Any;
+    }
+}
+
+bool hasfontfor(const QLocale &language)
+{
+    const QFontDatabase::WritingSystem system = writingsystem(language);
+    return system == QFontDatabase::Any || !QFontDatabase::families(system).isEmpty();
+}
+
+QStringList scriptfamilies(const QLocale &language)
+{
+    // Noto's CJK faces first, as Debian's fonts-noto-cjk has them; then the faces of the
+    // smaller packages that cover the language.
+    switch (writingsystem(language)) {
+    case QFontDatabase::Japanese:
+        return {"Noto Sans CJK JP", "IPAPGothic", "IPAGothic", "WenQuanYi Micro Hei"};
+    case QFontDatabase::SimplifiedChinese:
+        return {"Noto Sans CJK SC", "WenQuanYi Micro Hei", "WenQuanYi Zen Hei"};
+    case QFontDatabase::TraditionalChinese:
+        return {"Noto Sans CJK TC", "WenQuanYi Micro Hei", "WenQuanYi Zen Hei"};
+    case QFontDatabase::Korean:
+        return {"Noto Sans CJK KR", "NanumGothic", "UnDotum", "WenQuanYi Micro Hei"};
+    case QFontDatabase::Arabic:
+        return {"DejaVu Sans", "Noto Sans Arabic UI", "Noto Sans Arabic"};
+    case QFontDatabase::Hebrew:
+        return {"DejaVu Sans", "Noto Sans Hebrew"};
+    default:
+        return {};
+    }
+}
+
+void addscriptfamilies(QFont &font)
+{
+    const QStringList families = scriptfamilies(spokenlocale());
+    if (!families.isEmpty()) {
+        font.setFamilies(font.families() + families);
+    }
+}
+
+} // namespace chromaquiz
