@@ -1,5 +1,6 @@
 #include "accessibility.h"
 #include "appidentity.h"
+#include "colorscheme.h"
 #include "commandline.h"
 #include "display.h"
 #include "fontpreload.h"
@@ -33,6 +34,7 @@ int main(int argc, char *argv[])
     QApplication app(intArgs, args.data());
     fonts.wait();
     chromaquiz::identifyapplication();
+    chromaquiz::followcolorscheme();
     chromaquiz::installlanguage(app);
     chromaquiz::installaccessibility();
     // Message boxes take the window's face too, so that showing one loads no other font.

@@ -1,5 +1,6 @@
 #include "accessibility.h"
 #include "appidentity.h"
+#include "colorscheme.h"
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
 #include "messageboxes.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <algorithm>
@@ -35,6 +37,42 @@ double contrastratio(const QColor &a, const QColor &b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A desktop palette from the colours that decide how controls look.
+QPalette desktoppalette(const QColor &window, const QColor &text, const QColor &base, const QColor &highlight)
+{
+    QPalette palette(window, window);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(role, text);
+    }
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, base);
+    return palette;
+}
+
+// What an option's indicator shows, from its pixels: the strongest contrast with the chip on
+// the indicator's three middle rows in its left quarter, where its outline is, and its centre.
+struct IndicatorLook {
+    double outline = 1;
+    QColor centre;
+};
+
+IndicatorLook lookof(QRadioButton *option)
+{
+    QStyleOptionButton styleoption;
+    styleoption.initFrom(option);
+    const QRect box = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleoption, option);
+    const QImage image = option->grab().toImage();
+    const QColor chip = option->palette().color(option->backgroundRole());
+    double outline = 1;
+    for (int y = box.center().y() - 1; y <= box.center().y() + 1; ++y) {
+        for (int x = box.left(); x < box.left() + box.width() / 4; ++x) {
+            outline = std::max(outline, contrastratio(image.pixelColor(x, y), chip));
+        }
+    }
+    return {outline, image.pixelColor(box.center())};
 }
 
 QString hintfor(const QStringList &guess)
@@ -63,6 +101,8 @@ private slots:
     void choosingAgainInAFrameReplacesOnlyThatPeg();
     void everyColouredTextIsLegible_data();
     void everyColouredTextIsLegible();
+    void indicatorsStandOutFromTheirChips_data();
+    void indicatorsStandOutFromTheirChips();
     void keyboard_data();
     void keyboard();
     void games_data();
@@ -223,6 +263,67 @@ void TestWindow::everyColouredTextIsLegible()
         QCOMPARE(widget->palette().color(QPalette::WindowText), desktop.color(QPalette::WindowText));
     }
     QApplication::setPalette(before);
+}
+
+void TestWindow::indicatorsStandOutFromTheirChips_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("focused");
+
+    const std::array<std::pair<const char *, QPalette>, 5> desktops{{
+        {"light", QApplication::palette()},
+        {"Breeze Dark", desktoppalette({42, 46, 50}, {252, 252, 252}, {27, 30, 32}, {61, 174, 233})},
+        {"dark scheme", darkpalette()},
+        {"high contrast black", desktoppalette(Qt::black, Qt::white, Qt::black, {26, 235, 255})},
+        {"high contrast white", desktoppalette(Qt::white, Qt::black, Qt::white, {55, 0, 110})},
+    }};
+    for (const auto &[name, palette] : desktops) {
+        for (const QString &colour : colornames) {
+            for (const bool checked : {false, true}) {
+                for (const bool focused : {false, true}) {
+                    const QString row = QStringLiteral("%1, %2, %3, %4")
+                                            .arg(QString::fromLatin1(name), colour,
+                                                 checked ? QStringLiteral("checked") : QStringLiteral("unchecked"),
+                                                 focused ? QStringLiteral("focused") : QStringLiteral("unfocused"));
+                    QTest::newRow(qPrintable(row)) << palette << colour << checked << focused;
+                }
+            }
+        }
+    }
+}
+
+// At least 3:1 against the chip for the outline (WCAG 2.1 non-text contrast), and a centre
+// that tells checked from unchecked by as much.
+void TestWindow::indicatorsStandOutFromTheirChips()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(QString, colour);
+    QFETCH(bool, checked);
+    QFETCH(bool, focused);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    const Game game;
+    QVERIFY(game.show());
+    auto *option = game.get<QRadioButton>(QStringLiteral("opt%1%2").arg(colour).arg(2));
+    auto *other = game.get<QRadioButton>(colour == "Red" ? "optBlue2" : "optRed2");
+    (checked ? option : other)->setChecked(true);
+    if (focused) {
+        // As the Tab key leaves it: the window marked as focused from the keyboard, where
+        // styles show the focus.
+        option->setFocus(Qt::TabFocusReason);
+        game.window->setAttribute(Qt::WA_KeyboardFocusChange);
+        QVERIFY(option->hasFocus());
+    }
+    const IndicatorLook look = lookof(option);
+    (checked ? other : option)->setChecked(true);
+    const IndicatorLook otherstate = lookof(option);
+    QApplication::setPalette(before);
+
+    QVERIFY2(look.outline >= 3, qPrintable(QString::number(look.outline)));
+    const double mark = contrastratio(look.centre, otherstate.centre);
+    QVERIFY2(mark >= 3, qPrintable(QString::number(mark)));
 }
 
 void TestWindow::keyboard_data()
