@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -75,6 +76,23 @@ IndicatorLook lookof(QRadioButton *option)
     return {outline, image.pixelColor(box.center())};
 }
 
+// The application's style, but with the desktop's say on whether dialog buttons have icons,
+// as GNOME's and KDE's themes say they do.
+class ButtonIconStyle final : public QProxyStyle {
+public:
+    explicit ButtonIconStyle(bool icons) : QProxyStyle(QApplication::style()->name()), icons(icons) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? static_cast<int>(icons)
+                                                           : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+private:
+    bool icons;
+};
+
 QString hintfor(const QStringList &guess)
 {
     GameState state = withcode(Red, Blue, Green);
@@ -107,6 +125,8 @@ private slots:
     void keyboard();
     void games_data();
     void games();
+    void messagesSitOverTheWindowWithNoButtonIcon_data();
+    void messagesSitOverTheWindowWithNoButtonIcon();
     void nothingActsAfterTheEnd();
     void programSaysItsVersionAndDesktopId();
     void screenReadersMeetTheWindowAsAWindow_data();
@@ -446,6 +466,40 @@ void TestWindow::games()
         QVERIFY(box.okbutton && box.modal);
     }
     QCOMPARE(game.ended(), ends);
+}
+
+void TestWindow::messagesSitOverTheWindowWithNoButtonIcon_data()
+{
+    QTest::addColumn<bool>("buttonicons");
+    QTest::newRow("desktop gives dialog buttons icons") << true;
+    QTest::newRow("desktop gives them none") << false;
+}
+
+void TestWindow::messagesSitOverTheWindowWithNoButtonIcon()
+{
+    QFETCH(bool, buttonicons);
+    // The application takes the style over, which the analyser cannot see.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+    QApplication::setStyle(new ButtonIconStyle(buttonicons));
+    const Game game;
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+    QVERIFY(game.show());
+    // Away from where the window system would put a box of its own.
+    game.window->move(40, 30);
+    const MessageBoxes boxes;
+    game.click("cmdGiveUp");
+    QApplication::setStyle(QApplication::style()->name());
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    const SeenBox &box = boxes.seen.front();
+    QCOMPARE(box.title, QString("Chromaquiz"));
+    QVERIFY(!box.okicon);
+    // Qt places a box by its own frame whole where half would centre it, so the centres may
+    // differ by half of what the window manager adds around a window.
+    const QSize slack = (game.window->frameGeometry().size() - game.window->size()) / 2 + QSize(1, 1);
+    const QPoint offset = box.frame.center() - game.window->frameGeometry().center();
+    QVERIFY2(std::abs(offset.x()) <= slack.width() && std::abs(offset.y()) <= slack.height(),
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+    QCOMPARE(box.owner, game.window.get());
 }
 
 void TestWindow::nothingActsAfterTheEnd()
