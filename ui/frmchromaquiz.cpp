@@ -73,6 +73,9 @@ void frmChromaquiz::setupcontrols()
     setObjectName(QStringLiteral("frmChromaquiz"));
     setWindowTitle(strTitle);
     setFixedSize(596, 312);
+    // A window that keeps its size offers no maximise control, where the platform lets it say so.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(gamefont(QFont::Normal));
     const QFont bold = gamefont(QFont::Bold);
 

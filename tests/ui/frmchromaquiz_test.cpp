@@ -117,6 +117,7 @@ private slots:
     void optionsDrawTheirCaptionsInTheirColours();
     void startsWithYellowEverywhereAndAnEmptyLog();
     void choosingAgainInAFrameReplacesOnlyThatPeg();
+    void fixedWindowOffersNoMaximiseButKeepsItsOtherControls();
     void everyColouredTextIsLegible_data();
     void everyColouredTextIsLegible();
     void indicatorsStandOutFromTheirChips_data();
@@ -242,6 +243,18 @@ void TestWindow::choosingAgainInAFrameReplacesOnlyThatPeg()
     const MessageBoxes boxes;
     game.click("cmdCheckGuess");
     QCOMPARE(game.hints(), hintfor({"Yellow", "Red", "Yellow"}));
+}
+
+void TestWindow::fixedWindowOffersNoMaximiseButKeepsItsOtherControls()
+{
+    const Game game;
+    const Qt::WindowFlags flags = game.window->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    for (const Qt::WindowType hint :
+         {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowCloseButtonHint}) {
+        QVERIFY2(flags.testFlag(hint), qPrintable(QString::number(hint, 16)));
+    }
 }
 
 void TestWindow::everyColouredTextIsLegible_data()
