@@ -38,7 +38,7 @@ build: deps-build
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 run: deps-run build
-	$(BUILD_DIR)/ui/chromaquiz
+	tools/run-from-tree $(BUILD_DIR)
 
 test: deps-test build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
