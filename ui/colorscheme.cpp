@@ -12,17 +12,6 @@ bool islight(const QPalette &palette)
 {
     return palette.color(QPalette::Window).lightness() > palette.color(QPalette::WindowText).lightness();
 }
-
-void takescheme(Qt::ColorScheme scheme, bool blnReset)
-{
-    if (blnReset) {
-        // An empty palette hands the application the toolkit's own again.
-        QApplication::setPalette(QPalette());
-    }
-    if (scheme == Qt::ColorScheme::Dark && islight(QApplication::palette())) {
-        QApplication::setPalette(darkpalette());
-    }
-}
 #endif
 
 } // namespace
@@ -48,14 +37,26 @@ QPalette darkpalette()
     return palette;
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+void takecolorscheme(Qt::ColorScheme scheme)
+{
+    // An empty palette hands the application the toolkit's own again.
+    QApplication::setPalette(QPalette());
+    if (scheme == Qt::ColorScheme::Dark && islight(QApplication::palette())) {
+        QApplication::setPalette(darkpalette());
+    }
+}
+#endif
+
 void followcolorscheme()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     QStyleHints *hints = QGuiApplication::styleHints();
-    takescheme(hints->colorScheme(), false);
-    // After the first change the palette is always made anew from the toolkit's own.
-    QObject::connect(hints, &QStyleHints::colorSchemeChanged, qApp,
-                     [](Qt::ColorScheme scheme) { takescheme(scheme, true); });
+    // A light desktop keeps the toolkit's palette untouched.
+    if (hints->colorScheme() == Qt::ColorScheme::Dark) {
+        takecolorscheme(hints->colorScheme());
+    }
+    QObject::connect(hints, &QStyleHints::colorSchemeChanged, qApp, &takecolorscheme);
 #endif
 }
 

@@ -11,4 +11,10 @@ namespace chromaquiz {
 // light palette, the application takes the dark one, and follows the preference as it changes.
 void followcolorscheme();
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+// The application's palette for the scheme: the toolkit's own, or the dark one where the
+// scheme is dark and the toolkit's palette light.
+void takecolorscheme(Qt::ColorScheme scheme);
+#endif
+
 } // namespace chromaquiz

@@ -122,6 +122,7 @@ private slots:
     void everyColouredTextIsLegible();
     void indicatorsStandOutFromTheirChips_data();
     void indicatorsStandOutFromTheirChips();
+    void darkSchemeBringsADarkPaletteWhereTheToolkitGivesALightOne();
     void keyboard_data();
     void keyboard();
     void games_data();
@@ -357,6 +358,22 @@ void TestWindow::indicatorsStandOutFromTheirChips()
     QVERIFY2(look.outline >= 3, qPrintable(QString::number(look.outline)));
     const double mark = contrastratio(look.centre, otherstate.centre);
     QVERIFY2(mark >= 3, qPrintable(QString::number(mark)));
+}
+
+void TestWindow::darkSchemeBringsADarkPaletteWhereTheToolkitGivesALightOne()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // The test platform's palette is the toolkit's light one.
+    QApplication::setPalette(QPalette());
+    const QColor light = QApplication::palette().color(QPalette::Window);
+    takecolorscheme(Qt::ColorScheme::Dark);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), darkpalette().color(QPalette::Window));
+    QCOMPARE(QApplication::palette().color(QPalette::WindowText), darkpalette().color(QPalette::WindowText));
+    takecolorscheme(Qt::ColorScheme::Light);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), light);
+#else
+    QSKIP("Qt reports the desktop's colour scheme from 6.5 on");
+#endif
 }
 
 void TestWindow::keyboard_data()
