@@ -38,13 +38,17 @@ constexpr double layoutdpi = 96;
 // font dpi, since the window's pixels do not grow with it (they do where the toolkit scales
 // the whole window, and then the dpi it reports stays 96). A face wider than the layout's own
 // is made smaller until a sample of text is no wider than there, so that captions and hint
-// lines still fit.
+// lines still fit. The faces the game names have the layout's widths and are not measured,
+// which would load the face before the window is first painted.
 double gamepointsize(const QFont &font)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen != nullptr ? screen->logicalDotsPerInchY() : layoutdpi;
     QFont sized(font);
     sized.setPointSizeF(layoutpoints * layoutdpi / dpi);
+    if (!gamefamily().isEmpty()) {
+        return sized.pointSizeF();
+    }
     const QString sample = QStringLiteral("The quick brown fox jumps over the lazy dog: 0123456789!");
     // The sample's width in pixels in the layout's face (Liberation Sans, Arimo and Nimbus Sans
     // share their widths) at 11 px, with 1 % for hinting.
