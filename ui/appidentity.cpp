@@ -11,9 +11,13 @@ void identifyapplication()
     QGuiApplication::setApplicationVersion(QStringLiteral(CHROMAQUIZ_VERSION));
     // Lets a Wayland compositor match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CHROMAQUIZ_APP_ID));
-    // What X11 title bars and task switchers show; desktops that show icons larger take the
-    // desktop entry's own.
-    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/icon-%1.png").arg(CHROMAQUIZ_ICON_SIZE)));
+    // What X11 title bars and task switchers show where no desktop entry names the window;
+    // each size is read only when it is asked for.
+    QIcon icon;
+    for (const int size : {CHROMAQUIZ_ICON_SIZES}) {
+        icon.addFile(QStringLiteral(":/icon/icon-%1.png").arg(size), QSize(size, size));
+    }
+    QGuiApplication::setWindowIcon(icon);
 }
 
 } // namespace chromaquiz

@@ -10,6 +10,7 @@
 #include "playertext.h"
 #include "scoring.h"
 
+#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,6 +76,9 @@ void frmChromaquiz::setupcontrols()
     setObjectName(QStringLiteral("frmChromaquiz"));
     setWindowTitle(strTitle);
     setFixedSize(596, 312);
+    // A window that keeps its size offers no maximise control, where the platform lets it say so.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(gamefont(QFont::Normal));
     const QFont bold = gamefont(QFont::Bold);
 
@@ -158,6 +162,8 @@ void frmChromaquiz::showmessage(const std::string &strMessage)
 {
     QMessageBox box(QMessageBox::NoIcon, strTitle, messagefor(strMessage), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
+    // GNOME's and KDE's themes give dialog buttons icons; the game's box has none.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // The screen reader of the desktops that bring this Qt (Orca 48) skips an alert's
     // labels of fewer than three words and reads its description instead. Older ones

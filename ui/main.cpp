@@ -1,5 +1,6 @@
 #include "accessibility.h"
 #include "appidentity.h"
+#include "colorscheme.h"
 #include "commandline.h"
 #include "display.h"
 #include "fontpreload.h"
@@ -44,6 +45,7 @@ int main(int argc, char *argv[])
     opening.opened();
     fonts.wait();
     chromaquiz::identifyapplication();
+    chromaquiz::followcolorscheme();
     chromaquiz::installlanguage(app);
     chromaquiz::installaccessibility();
     // Message boxes take the window's face too, so that showing one loads no other font.

@@ -1,5 +1,6 @@
 #include "pegframe.h"
 
+#include "indicatorstyle.h"
 #include "pegstyle.h"
 #include "playertext.h"
 
@@ -47,6 +48,8 @@ PegFrame::PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &
     : QGroupBox(strCaption, parent)
 {
     setObjectName(QStringLiteral("fraPeg%1").arg(intPeg));
+    auto *indicators = new IndicatorStyle;
+    indicators->setParent(this);
     for (const PegColorInfo &peg : pegcolors) {
         auto *button = new QRadioButton(colorname(peg.value), this);
         // Named in English in every language, as the engine names the colour.
@@ -56,6 +59,7 @@ PegFrame::PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &
         button->setGeometry(optionplaces.at(static_cast<std::size_t>(peg.value - 1)));
         button->setFont(bold);
         paintpeg(*button, peg.value);
+        button->setStyle(indicators);
         button->installEventFilter(this);
         connect(button, &QRadioButton::toggled, this, [this, button, value = peg.value](bool blnChecked) {
             if (blnChecked) {

@@ -24,7 +24,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 echo "Depends: $(field Depends)"
 echo "Recommends: $(field Recommends)"
 [ "$(field Version)" = "$version" ] || { echo "package version $(field Version), not $version"; exit 1; }
-for needed in libc6 libqt6widgets6 libstdc++6; do
+for needed in libc6 libqt6widgets6 libstdc++6 fonts-liberation2; do
     grep -q "$needed" <<<"$(field Depends)" || { echo "Depends lacks $needed"; exit 1; }
 done
 grep -q qt6-wayland <<<"$(field Recommends)" || { echo "Recommends lacks qt6-wayland"; exit 1; }

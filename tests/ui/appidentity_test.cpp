@@ -10,20 +10,34 @@ class AppIdentityTest : public QObject {
 
 private slots:
     static void initTestCase() { chromaquiz::identifyapplication(); }
+    static void windowicon_drawn_from_linked_resource_data();
     static void windowicon_drawn_from_linked_resource();
 };
+
+// Each size the icon comes in: a small one for title bars, a large one for task switchers.
+void AppIdentityTest::windowicon_drawn_from_linked_resource_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {CHROMAQUIZ_ICON_SIZES}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(size))) << size;
+    }
+}
 
 // The icon comes from resources that a static library carries, which the program loses
 // without a word when they are not linked in, or when the drawing of the SVG goes wrong.
 // It must also be the drawing itself.
 void AppIdentityTest::windowicon_drawn_from_linked_resource()
 {
+    QFETCH(int, size);
     const QIcon icon = QGuiApplication::windowIcon();
-    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-    const QImage image = icon.pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    // As a pixmap holds it, premultiplied, which rounds the faint edges of the larger size.
+    const QImage image = icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(image.size(), QSize(size, size));
     QVERIFY2(image.hasAlphaChannel() && image.pixelColor(0, 0).alpha() == 0, "the round corners lost transparency");
-    QCOMPARE(image.pixelColor(16, 16).alpha(), 255);
-    const QImage drawing = QImage(QStringLiteral(CHROMAQUIZ_ICON_PNG)).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.pixelColor(size / 2, size / 2).alpha(), 255);
+    const QImage drawing =
+        QImage(QStringLiteral(CHROMAQUIZ_ICON_DIR "/icon-%1.png").arg(size)).convertToFormat(image.format());
     QVERIFY(!drawing.isNull());
     QCOMPARE(image, drawing);
 }

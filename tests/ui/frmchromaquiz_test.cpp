@@ -1,5 +1,6 @@
 #include "accessibility.h"
 #include "appidentity.h"
+#include "colorscheme.h"
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
 #include "messageboxes.h"
@@ -9,9 +10,11 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QThreadPool>
 
@@ -38,6 +41,59 @@ double contrastratio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// A desktop palette from the colours that decide how controls look.
+QPalette desktoppalette(const QColor &window, const QColor &text, const QColor &base, const QColor &highlight)
+{
+    QPalette palette(window, window);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(role, text);
+    }
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, base);
+    return palette;
+}
+
+// What an option's indicator shows, from its pixels: the strongest contrast with the chip on
+// the indicator's three middle rows in its left quarter, where its outline is, and its centre.
+struct IndicatorLook {
+    double outline = 1;
+    QColor centre;
+};
+
+IndicatorLook lookof(QRadioButton *option)
+{
+    QStyleOptionButton styleoption;
+    styleoption.initFrom(option);
+    const QRect box = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleoption, option);
+    const QImage image = option->grab().toImage();
+    const QColor chip = option->palette().color(option->backgroundRole());
+    double outline = 1;
+    for (int y = box.center().y() - 1; y <= box.center().y() + 1; ++y) {
+        for (int x = box.left(); x < box.left() + box.width() / 4; ++x) {
+            outline = std::max(outline, contrastratio(image.pixelColor(x, y), chip));
+        }
+    }
+    return {outline, image.pixelColor(box.center())};
+}
+
+// The application's style, but with the desktop's say on whether dialog buttons have icons,
+// as GNOME's and KDE's themes say they do.
+class ButtonIconStyle final : public QProxyStyle {
+public:
+    explicit ButtonIconStyle(bool icons) : QProxyStyle(QApplication::style()->name()), icons(icons) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons ? static_cast<int>(icons)
+                                                           : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+private:
+    bool icons;
+};
+
 QString hintfor(const QStringList &guess)
 {
     GameState state = withcode(Red, Blue, Green);
@@ -62,12 +118,18 @@ private slots:
     void optionsDrawTheirCaptionsInTheirColours();
     void startsWithYellowEverywhereAndAnEmptyLog();
     void choosingAgainInAFrameReplacesOnlyThatPeg();
+    void fixedWindowOffersNoMaximiseButKeepsItsOtherControls();
     void everyColouredTextIsLegible_data();
     void everyColouredTextIsLegible();
+    void indicatorsStandOutFromTheirChips_data();
+    void indicatorsStandOutFromTheirChips();
+    void darkSchemeBringsADarkPaletteWhereTheToolkitGivesALightOne();
     void keyboard_data();
     void keyboard();
     void games_data();
     void games();
+    void messagesSitOverTheWindowWithNoButtonIcon_data();
+    void messagesSitOverTheWindowWithNoButtonIcon();
     void nothingActsAfterTheEnd();
     void programSaysItsVersionAndDesktopId();
     void screenReadersMeetTheWindowAsAWindow_data();
@@ -186,6 +248,18 @@ void TestWindow::choosingAgainInAFrameReplacesOnlyThatPeg()
     QCOMPARE(game.hints(), hintfor({"Yellow", "Red", "Yellow"}));
 }
 
+void TestWindow::fixedWindowOffersNoMaximiseButKeepsItsOtherControls()
+{
+    const Game game;
+    const Qt::WindowFlags flags = game.window->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    for (const Qt::WindowType hint :
+         {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowCloseButtonHint}) {
+        QVERIFY2(flags.testFlag(hint), qPrintable(QString::number(hint, 16)));
+    }
+}
+
 void TestWindow::everyColouredTextIsLegible_data()
 {
     QTest::addColumn<QPalette>("desktop");
@@ -225,6 +299,83 @@ void TestWindow::everyColouredTextIsLegible()
         QCOMPARE(widget->palette().color(QPalette::WindowText), desktop.color(QPalette::WindowText));
     }
     QApplication::setPalette(before);
+}
+
+void TestWindow::indicatorsStandOutFromTheirChips_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("focused");
+
+    const std::array<std::pair<const char *, QPalette>, 5> desktops{{
+        {"light", QApplication::palette()},
+        {"Breeze Dark", desktoppalette({42, 46, 50}, {252, 252, 252}, {27, 30, 32}, {61, 174, 233})},
+        {"dark scheme", darkpalette()},
+        {"high contrast black", desktoppalette(Qt::black, Qt::white, Qt::black, {26, 235, 255})},
+        {"high contrast white", desktoppalette(Qt::white, Qt::black, Qt::white, {55, 0, 110})},
+    }};
+    for (const auto &[name, palette] : desktops) {
+        for (const QString &colour : colornames) {
+            for (const bool checked : {false, true}) {
+                for (const bool focused : {false, true}) {
+                    const QString row = QStringLiteral("%1, %2, %3, %4")
+                                            .arg(QString::fromLatin1(name), colour,
+                                                 checked ? QStringLiteral("checked") : QStringLiteral("unchecked"),
+                                                 focused ? QStringLiteral("focused") : QStringLiteral("unfocused"));
+                    QTest::newRow(qPrintable(row)) << palette << colour << checked << focused;
+                }
+            }
+        }
+    }
+}
+
+// At least 3:1 against the chip for the outline (WCAG 2.1 non-text contrast), and a centre
+// that tells checked from unchecked by as much.
+void TestWindow::indicatorsStandOutFromTheirChips()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(QString, colour);
+    QFETCH(bool, checked);
+    QFETCH(bool, focused);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    const Game game;
+    QVERIFY(game.show());
+    auto *option = game.get<QRadioButton>(QStringLiteral("opt%1%2").arg(colour).arg(2));
+    auto *other = game.get<QRadioButton>(colour == "Red" ? "optBlue2" : "optRed2");
+    (checked ? option : other)->setChecked(true);
+    if (focused) {
+        // As the Tab key leaves it: the window marked as focused from the keyboard, where
+        // styles show the focus.
+        option->setFocus(Qt::TabFocusReason);
+        game.window->setAttribute(Qt::WA_KeyboardFocusChange);
+        QVERIFY(option->hasFocus());
+    }
+    const IndicatorLook look = lookof(option);
+    (checked ? other : option)->setChecked(true);
+    const IndicatorLook otherstate = lookof(option);
+    QApplication::setPalette(before);
+
+    QVERIFY2(look.outline >= 3, qPrintable(QString::number(look.outline)));
+    const double mark = contrastratio(look.centre, otherstate.centre);
+    QVERIFY2(mark >= 3, qPrintable(QString::number(mark)));
+}
+
+void TestWindow::darkSchemeBringsADarkPaletteWhereTheToolkitGivesALightOne()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // The test platform's palette is the toolkit's light one.
+    QApplication::setPalette(QPalette());
+    const QColor light = QApplication::palette().color(QPalette::Window);
+    takecolorscheme(Qt::ColorScheme::Dark);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), darkpalette().color(QPalette::Window));
+    QCOMPARE(QApplication::palette().color(QPalette::WindowText), darkpalette().color(QPalette::WindowText));
+    takecolorscheme(Qt::ColorScheme::Light);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), light);
+#else
+    QSKIP("Qt reports the desktop's colour scheme from 6.5 on");
+#endif
 }
 
 void TestWindow::keyboard_data()
@@ -347,6 +498,40 @@ void TestWindow::games()
         QVERIFY(box.okbutton && box.modal);
     }
     QCOMPARE(game.ended(), ends);
+}
+
+void TestWindow::messagesSitOverTheWindowWithNoButtonIcon_data()
+{
+    QTest::addColumn<bool>("buttonicons");
+    QTest::newRow("desktop gives dialog buttons icons") << true;
+    QTest::newRow("desktop gives them none") << false;
+}
+
+void TestWindow::messagesSitOverTheWindowWithNoButtonIcon()
+{
+    QFETCH(bool, buttonicons);
+    // The application takes the style over, which the analyser cannot see.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+    QApplication::setStyle(new ButtonIconStyle(buttonicons));
+    const Game game;
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+    QVERIFY(game.show());
+    // Away from where the window system would put a box of its own.
+    game.window->move(40, 30);
+    const MessageBoxes boxes;
+    game.click("cmdGiveUp");
+    QApplication::setStyle(QApplication::style()->name());
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    const SeenBox &box = boxes.seen.front();
+    QCOMPARE(box.title, QString("Chromaquiz"));
+    QVERIFY(!box.okicon);
+    // Qt places a box by its own frame whole where half would centre it, so the centres may
+    // differ by half of what the window manager adds around a window.
+    const QSize slack = (game.window->frameGeometry().size() - game.window->size()) / 2 + QSize(1, 1);
+    const QPoint offset = box.frame.center() - game.window->frameGeometry().center();
+    QVERIFY2(std::abs(offset.x()) <= slack.width() && std::abs(offset.y()) <= slack.height(),
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+    QCOMPARE(box.owner, game.window.get());
 }
 
 void TestWindow::nothingActsAfterTheEnd()

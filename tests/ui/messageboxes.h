@@ -18,6 +18,9 @@ struct SeenBox {
     bool okbutton;
     QString oktext;
     bool modal;
+    bool okicon;
+    QRect frame;
+    QWidget *owner;
 };
 
 // While it lives, reads every message box the window shows and presses its OK button,
@@ -52,7 +55,8 @@ private:
         last = box;
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         seen.push_back({box->windowTitle(), box->text(), box->icon(), box->buttons().size(), ok != nullptr,
-                        ok != nullptr ? ok->text() : QString(), box->isModal()});
+                        ok != nullptr ? ok->text() : QString(), box->isModal(), ok != nullptr && !ok->icon().isNull(),
+                        box->frameGeometry(), box->parentWidget()});
         if (ok != nullptr) {
             ok->click();
         } else {

@@ -1,0 +1,136 @@
+"""The built game on a dark KDE desktop, as the window manager and the screen show it:
+Xvfb and openbox, with Breeze Dark's colours in a kdeglobals of the test's own, which Qt's
+KDE platform theme reads.
+Usage: dbus-run-session -- python3 test_desktop.py PATH_TO_CHROMAQUIZ DESKTOP_ENTRY KDEGLOBALS"""
+
+import configparser
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+import pyatspi
+
+from session import XGame, XSession, wait_for
+
+BINARY = DESKTOP_ENTRY = KDEGLOBALS = None
+COLOURS = ["Yellow", "Blue", "Red", "Green", "White"]
+FRAMES = ["First Peg", "Second Peg", "Third Peg"]
+WINDOW = (596, 312)
+# _MOTIF_WM_HINTS: flags, functions, decorations, ...; the bits for maximising.
+MWM_FUNC_MAXIMIZE = 1 << 4
+MWM_DECOR_MAXIMIZE = 1 << 6
+
+
+def luminance(rgb):
+    def channel(value):
+        value /= 255
+        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(v) for v in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+class Screen:
+    """The pixels of the whole screen, read once."""
+
+    def __init__(self, session):
+        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=session.env,
+                             capture_output=True, timeout=30, check=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        self.width = int(header[1])
+        self.pixels = ppm[header.end():]
+
+    def at(self, x, y):
+        offset = 3 * (y * self.width + x)
+        return tuple(self.pixels[offset:offset + 3])
+
+
+class DarkKdeDesktopTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.config = tempfile.mkdtemp(prefix="chromaquiz-kde-")
+        shutil.copy(KDEGLOBALS, os.path.join(cls.config, "kdeglobals"))
+        cls.session = XSession()
+        cls.session.env.update(XDG_CONFIG_HOME=cls.config, XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+        shutil.rmtree(cls.config, ignore_errors=True)
+
+    def setUp(self):
+        self.game = XGame(BINARY, self.session)
+        self.addCleanup(self.game.end)
+
+    def xprop(self, window, *atoms):
+        return self.session.run("xprop", "-id", window, *atoms).stdout
+
+    def frame(self, window):
+        """The window's rectangle with the window manager's frame, on the screen."""
+        info = self.session.run("xwininfo", "-id", window).stdout
+        x, y, width, height = (int(re.search(rf"{key}:\s+(-?\d+)", info)[1])
+                               for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+        extents = re.search(r"= (\d+), (\d+), (\d+), (\d+)", self.xprop(window, "_NET_FRAME_EXTENTS"))
+        left, right, top, bottom = (int(v) for v in extents.groups()) if extents else (0, 0, 0, 0)
+        return x - left, y - top, width + left + right, height + top + bottom
+
+    def test_window_manager_sees_the_desktop_entrys_name_class_and_icons(self):
+        entry = configparser.RawConfigParser(interpolation=None)
+        entry.optionxform = str
+        entry.read(DESKTOP_ENTRY, encoding="utf-8")
+        props = self.xprop(self.game.xid, "_NET_WM_NAME", "WM_CLASS", "_NET_WM_ICON", "_MOTIF_WM_HINTS")
+        self.assertIn('_NET_WM_NAME(UTF8_STRING) = "Chromaquiz"', props)
+        wm_class = re.search(r'WM_CLASS\(STRING\) = "([^"]*)", "([^"]*)"', props)
+        self.assertEqual(wm_class[2], entry["Desktop Entry"]["StartupWMClass"], props)
+        sizes = {int(size) for size in re.findall(r"Icon \((\d+) x \1\)", props)}
+        self.assertTrue(sizes and max(sizes) >= 64, sizes)
+        hints = [int(v, 16) for v in re.search(r"_MOTIF_WM_HINTS\(_MOTIF_WM_HINTS\) = (.*)", props)[1].split(", ")]
+        self.assertFalse(hints[1] & MWM_FUNC_MAXIMIZE or hints[2] & MWM_DECOR_MAXIMIZE, hints)
+
+    def test_radio_indicators_stand_out_from_their_chips_on_the_dark_desktop(self):
+        screen = Screen(self.session)
+        x, y, _, _ = self.frame(self.game.xid)
+        self.assertLess(luminance(screen.at(x + 300, y + 300)), 0.1, "the window took no dark palette")
+        for frame in FRAMES:
+            for colour in COLOURS:
+                option = self.game.control(colour, frame=frame)
+                ox, oy, width, height = option.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                chip = screen.at(ox + width - 2, oy + 1)
+                # The indicator's outline, at the left of its middle rows.
+                outline = max(contrast(screen.at(ox + dx, oy + height // 2 + dy), chip)
+                              for dx in range(3) for dy in (-1, 0, 1))
+                self.assertGreaterEqual(outline, 3, f"{colour} in {frame}")
+
+    def test_message_box_opens_centred_over_the_game(self):
+        # Away from the middle of the screen, where a box of no window would go.
+        self.session.run("xdotool", "windowmove", "--sync", self.game.xid, "40", "30")
+        wait_for(lambda: max(abs(self.frame(self.game.xid)[0] - 40), abs(self.frame(self.game.xid)[1] - 30)) < 30,
+                 "the game to move", report=self.game.report)
+        self.game.key("alt+i")
+        self.game.wait_alert("the revealed code")
+        boxes = wait_for(lambda: [w for w in self.game._visible_windows() if w != self.game.xid],
+                         "the message box on screen", report=self.game.report)
+        self.assertIn('_NET_WM_NAME(UTF8_STRING) = "Chromaquiz"', self.xprop(boxes[0], "_NET_WM_NAME"))
+        gx, gy, gwidth, gheight = self.frame(self.game.xid)
+        bx, by, bwidth, bheight = self.frame(boxes[0])
+        # Qt allows for the frame on placing a box where the window manager then adds it as
+        # well, so the box may stand as much higher as the frame is tall.
+        slack_x, slack_y = gwidth - WINDOW[0] + 1, gheight - WINDOW[1] + 1
+        dx, dy = (bx + bwidth / 2) - (gx + gwidth / 2), (by + bheight / 2) - (gy + gheight / 2)
+        self.assertTrue(abs(dx) <= slack_x and abs(dy) <= slack_y,
+                        f"game {gx, gy, gwidth, gheight}, box {bx, by, bwidth, bheight}")
+        self.game.dismiss()
+        self.assertEqual(self.game.wait_exit(), 0, self.game.report())
+
+if __name__ == "__main__":
+    BINARY, DESKTOP_ENTRY, KDEGLOBALS = sys.argv[1:4]
+    del sys.argv[1:4]
+    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in session.py

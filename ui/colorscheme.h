@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QPalette>
+
+namespace chromaquiz {
+
+// The toolkit's own dark palette (Qt 6.5 and later), made from its values on any Qt.
+[[nodiscard]] QPalette darkpalette();
+
+// Where the toolkit reports that the desktop prefers a dark colour scheme but hands out a
+// light palette, the application takes the dark one, and follows the preference as it changes.
+void followcolorscheme();
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+// The application's palette for the scheme: the toolkit's own, or the dark one where the
+// scheme is dark and the toolkit's palette light.
+void takecolorscheme(Qt::ColorScheme scheme);
+#endif
+
+} // namespace chromaquiz

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace chromaquiz {
+
+// The application's style, but for radio indicators: those it draws in black or white,
+// whichever contrasts more with the widget's own background, so that a peg's option reads on
+// its chip in any desktop palette (a palette's base colour may match the chip).
+class IndicatorStyle final : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    IndicatorStyle();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override;
+};
+
+} // namespace chromaquiz
