@@ -54,9 +54,11 @@ class WithApt(unittest.TestCase):
         write_fakes(self.folder)
         self.log = os.path.join(self.folder, "calls")
 
-    def ensure(self, entries, installed=(), archive=(), uid=0):
-        env = dict(os.environ, PATH=f"{self.folder}:{os.environ['PATH']}", FAKE_LOG=self.log,
-                   FAKE_INSTALLED=" ".join(installed), FAKE_ARCHIVE=" ".join(archive), FAKE_UID=str(uid))
+    def ensure(self, entries, installed=(), archive=(), uid=0, extra_env=None):
+        env = {name: value for name, value in os.environ.items() if name != "DEB_RULES_REQUIRES_ROOT"}
+        env.update(PATH=f"{self.folder}:{os.environ['PATH']}", FAKE_LOG=self.log,
+                   FAKE_INSTALLED=" ".join(installed), FAKE_ARCHIVE=" ".join(archive), FAKE_UID=str(uid),
+                   **(extra_env or {}))
         result = subprocess.run([os.path.join(SOURCE, "tools", "ensure-packages"), *entries], env=env,
                                 capture_output=True, text=True, timeout=30)
         calls = []
@@ -91,6 +93,15 @@ class WithApt(unittest.TestCase):
         _, calls, _ = self.ensure(["cmake"], archive=["cmake"], uid=0)
         self.assertNotIn("sudo", calls)
 
+    def test_a_debian_package_build_installs_nothing(self):
+        # dpkg-buildpackage sets this for debian/rules; its build root is offline.
+        for uid in (0, 1000):
+            with self.subTest(uid=uid):
+                result, calls, _ = self.ensure(["cmake"], archive=["cmake"], uid=uid,
+                                               extra_env={"DEB_RULES_REQUIRES_ROOT": "no"})
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual([call for call in calls if call.startswith("apt")], [])
+
     def test_a_name_no_release_has_fails_with_apts_own_words(self):
         result, calls, installs = self.ensure(["libfoo1t64|libfoo1"], archive=[])
         self.assertNotEqual(result.returncode, 0)
@@ -117,6 +128,20 @@ class WithoutApt(unittest.TestCase):
                 if target == "deps-test":
                     for tool in ("Xvfb", "xdotool", "openbox", "weston", "AT-SPI", "appstreamcli"):
                         self.assertIn(tool, result.stderr)
+
+
+class WhichTargetsInstall(unittest.TestCase):
+    def test_only_the_set_up_commands_install(self):
+        # What make would run, not run: a packager's make, make install and make dist take
+        # what is there; the README's commands bring what is missing.
+        cases = [("all", False), ("install", False), ("dist", False), ("run", True), ("test", True)]
+        for target, installs in cases:
+            with self.subTest(target):
+                env = {name: value for name, value in os.environ.items() if name != "DEB_RULES_REQUIRES_ROOT"}
+                result = subprocess.run(["make", "--no-print-directory", "-n", "-C", SOURCE, target], env=env,
+                                        capture_output=True, text=True, timeout=30)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual("tools/ensure-packages" in result.stdout, installs, result.stdout)
 
 
 if __name__ == "__main__":
