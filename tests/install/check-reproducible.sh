@@ -12,8 +12,11 @@ git -C "$source" rev-parse --verify -q HEAD >/dev/null ||
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# The two builds run side by side, each with half of the processors.
-jobs=$(( ($(nproc) + 1) / 2 ))
+# The two builds run side by side, each with half of the processors (or of
+# DEB_BUILD_OPTIONS' parallel=N).
+jobs=$(nproc)
+[[ " ${DEB_BUILD_OPTIONS:-} " =~ \ parallel=([0-9]+)\  ]] && jobs=${BASH_REMATCH[1]}
+jobs=$(( (jobs + 1) / 2 ))
 package() {
     git clone -q "$source" "$1"
     env -u SOURCE_DATE_EPOCH -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -C "$1" package JOBS=$jobs >"$1.log" 2>&1 || { cat "$1.log"; return 1; }
