@@ -22,7 +22,8 @@ echo "jobs: $jobs"
 cmake -S "$source" -B "$scratch" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON --no-warn-unused-cli \
     >"$scratch/log" 2>&1 || { cat "$scratch/log"; exit 1; }
-cmake --build "$scratch" --target chromaquiz --parallel "$jobs" >>"$scratch/log" 2>&1 || { cat "$scratch/log"; exit 1; }
+# Its own jobs, not a share of those of a make it runs under, which would say so in a warning.
+env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL cmake --build "$scratch" --target chromaquiz --parallel "$jobs" >>"$scratch/log" 2>&1 || { cat "$scratch/log"; exit 1; }
 if grep -i "warning" "$scratch/log"; then
     echo "the build with Debian's flags warns"
     exit 1

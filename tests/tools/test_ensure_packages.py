@@ -39,6 +39,12 @@ echo "$FAKE_UID"
 }
 
 
+def outside_a_package_build():
+    """The environment without the variable that marks a Debian package build, so that the
+    tests see what a user's run does also when they run inside one."""
+    return {name: value for name, value in os.environ.items() if name != "DEB_RULES_REQUIRES_ROOT"}
+
+
 def write_fakes(folder):
     for name, body in FAKES.items():
         path = os.path.join(folder, name)
@@ -55,7 +61,7 @@ class WithApt(unittest.TestCase):
         self.log = os.path.join(self.folder, "calls")
 
     def ensure(self, entries, installed=(), archive=(), uid=0, extra_env=None):
-        env = {name: value for name, value in os.environ.items() if name != "DEB_RULES_REQUIRES_ROOT"}
+        env = outside_a_package_build()
         env.update(PATH=f"{self.folder}:{os.environ['PATH']}", FAKE_LOG=self.log,
                    FAKE_INSTALLED=" ".join(installed), FAKE_ARCHIVE=" ".join(archive), FAKE_UID=str(uid),
                    **(extra_env or {}))
@@ -120,8 +126,8 @@ class WithoutApt(unittest.TestCase):
         for target in ("deps-run", "deps-test"):
             with self.subTest(target):
                 result = subprocess.run(["make", "--no-print-directory", "-C", SOURCE, target],
-                                        env=dict(os.environ, PATH=folder), capture_output=True, text=True,
-                                        timeout=30)
+                                        env=dict(outside_a_package_build(), PATH=folder), capture_output=True,
+                                        text=True, timeout=30)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 for needed in ("Qt 6.4 or newer", "CMake 3.25 or newer", "C++20 compiler", "GoogleTest"):
                     self.assertIn(needed, result.stderr)
@@ -137,8 +143,8 @@ class WhichTargetsInstall(unittest.TestCase):
         cases = [("all", False), ("install", False), ("dist", False), ("run", True), ("test", True)]
         for target, installs in cases:
             with self.subTest(target):
-                env = {name: value for name, value in os.environ.items() if name != "DEB_RULES_REQUIRES_ROOT"}
-                result = subprocess.run(["make", "--no-print-directory", "-n", "-C", SOURCE, target], env=env,
+                result = subprocess.run(["make", "--no-print-directory", "-n", "-C", SOURCE, target],
+                                        env=outside_a_package_build(),
                                         capture_output=True, text=True, timeout=30)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual("tools/ensure-packages" in result.stdout, installs, result.stdout)
