@@ -41,8 +41,10 @@ build:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCHROMAQUIZ_BENCH=ON $(WARNINGS_AS_ERRORS)
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
-# As a packager's tools expect: `make install DESTDIR=... prefix=... bindir=...`.
-prefix ?= /usr/local
+# As a packager's tools expect: `make install DESTDIR=... prefix=... bindir=...`. The
+# prefix is /usr in a Debian package build (dpkg-buildpackage sets DEB_RULES_REQUIRES_ROOT),
+# where /usr/local is the local administrator's, and /usr/local elsewhere.
+prefix ?= $(if $(DEB_RULES_REQUIRES_ROOT),/usr,/usr/local)
 bindir ?= $(prefix)/bin
 install: build
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(prefix) -DCMAKE_INSTALL_BINDIR=$(patsubst $(prefix)/%,%,$(bindir))

@@ -150,6 +150,19 @@ class WhichTargetsInstall(unittest.TestCase):
                 self.assertEqual("tools/ensure-packages" in result.stdout, installs, result.stdout)
 
 
+    def test_install_goes_to_usr_only_in_a_debian_package_build(self):
+        # debhelper passes DESTDIR alone; /usr/local is not a package's to fill.
+        cases = [("a user's make install", {}, "/usr/local"),
+                 ("a Debian package build", {"DEB_RULES_REQUIRES_ROOT": "no"}, "/usr")]
+        for name, extra, prefix in cases:
+            with self.subTest(name):
+                result = subprocess.run(["make", "--no-print-directory", "-n", "-C", SOURCE, "install"],
+                                        env=dict(outside_a_package_build(), **extra), capture_output=True,
+                                        text=True, timeout=30)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn(f"-DCMAKE_INSTALL_PREFIX={prefix} ", result.stdout)
+
+
 if __name__ == "__main__":
     SOURCE = sys.argv.pop(1)
     unittest.main(verbosity=2)
