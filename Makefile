@@ -25,8 +25,9 @@ bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
 package_packages := $(build_packages) dpkg-dev file git
 screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick
 on_packages := mmdebstrap debian-archive-keyring git
-debian_check_packages := sbuild mmdebstrap uidmap debian-archive-keyring autopkgtest piuparts lintian \
-	dpkg-dev devscripts git passwd
+# lintian is not among them: each release's own runs in a system of that release.
+debian_check_packages := sbuild mmdebstrap uidmap debian-archive-keyring autopkgtest piuparts \
+	dpkg-dev git passwd
 
 .PHONY: all build install run test test-asan bench format format-check lint package screenshot clean \
 	test-on bench-on dist debian-check
