@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # The release notes in NEWS are the one source of the releases that the metainfo and the
 # Debian changelog give. NEWS lists the releases newest first, each a heading
 # "Chromaquiz VERSION (YYYY-MM-DD)" followed by items "  * text", an item's further

@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # `cpack -G DEB` (or `make package`): a Debian package of the installed tree, laid out as
 # Debian's policy wants a game: the program in /usr/games, with a copyright file and a
 # changelog.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # A Debian build passes dpkg-buildflags' flags in the environment, preprocessor flags
 # folded into the compiler's as debhelper does for CMake. Those that the project sets
 # itself, fortify among them, must not be defined twice: the build configures and builds

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # The release tarball (tools/dist, `make dist`) of the last commit: made twice, a second
 # apart, it is the same bytes; it holds exactly the files git tracks, under
 # chromaquiz-VERSION/, each stamped with the commit's time. Skipped (status 77) outside

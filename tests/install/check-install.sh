@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks the freedesktop layout and files,
 # the program in the folder the build was configured with (CMAKE_INSTALL_BINDIR).
 # Usage: check-install.sh BUILD_DIR APP_ID VERSION BINDIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # Checks the Debian package's contents and fields, then unpacks it into a scratch folder,
 # starts the unpacked program once under Xvfb and checks that its window carries the
 # game's icon. It installs nothing, whoever runs it: installing, upgrading and removing

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # `make package` in two fresh clones of the last commit, in folders of different names
 # and depths, must give byte-identical packages: nothing of the folder or of the time of
 # the build may reach them. Skipped (status 77) outside a git checkout.

@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 """tools/ensure-packages against a fake apt, and the Makefile's package step on a system
 without apt. Usage: python3 test_ensure_packages.py SOURCE_DIR"""
 
