@@ -1,7 +1,10 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # The two commands a new user needs: `make run` and `make test`.
 BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
-JOBS ?= $(shell nproc)
+# A package build's parallel=N in DEB_BUILD_OPTIONS, else every processor.
+JOBS ?= $(or $(patsubst parallel=%,%,$(filter parallel=%,$(DEB_BUILD_OPTIONS))),$(shell nproc))
 BUILD_TYPE ?= RelWithDebInfo
 
 # In CI every warning is an error.
@@ -14,7 +17,8 @@ endif
 script_fonts := fonts-dejavu-core fonts-noto-cjk
 
 # What each target needs from Debian's packages; `deps-NAME` installs those of NAME_packages
-# that are missing. Where releases name a package differently, an entry gives the names
+# that are missing. Only the targets that a user asks for by name install: plain `make`
+# (`all`), `install` and `dist` take what is there. Where releases name a package differently, an entry gives the names
 # as alternatives, newest first: libfoo1t64|libfoo1.
 build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools \
 	fonts-liberation2 librsvg2-bin libx11-dev libxdamage-dev libxtst-dev
@@ -27,9 +31,12 @@ bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
 package_packages := $(build_packages) dpkg-dev file git
 screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick $(script_fonts)
 on_packages := mmdebstrap debian-archive-keyring git
+# lintian is not among them: each release's own runs in a system of that release.
+debian_check_packages := sbuild mmdebstrap uidmap debian-archive-keyring autopkgtest piuparts \
+	dpkg-dev git passwd
 
-.PHONY: all build run test test-asan bench format format-check lint package screenshot clean \
-	test-on bench-on
+.PHONY: all build install run test test-asan bench format format-check lint package screenshot clean \
+	test-on bench-on dist debian-check
 
 all: build
 
@@ -37,9 +44,18 @@ deps-%:
 	@tools/ensure-packages $(foreach entry,$($*_packages),'$(entry)')
 
 # Configured every time, so that a tree first built by another target gets these options.
-build: deps-build
+build:
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCHROMAQUIZ_BENCH=ON $(WARNINGS_AS_ERRORS)
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
+
+# As a packager's tools expect: `make install DESTDIR=... prefix=... bindir=...`. The
+# prefix is /usr in a Debian package build (dpkg-buildpackage sets DEB_RULES_REQUIRES_ROOT),
+# where /usr/local is the local administrator's, and /usr/local elsewhere.
+prefix ?= $(if $(DEB_RULES_REQUIRES_ROOT),/usr,/usr/local)
+bindir ?= $(prefix)/bin
+install: build
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_INSTALL_PREFIX=$(prefix) -DCMAKE_INSTALL_BINDIR=$(patsubst $(prefix)/%,%,$(bindir))
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD_DIR)
 
 run: deps-run build
 	tools/run-from-tree $(BUILD_DIR)
@@ -90,6 +106,17 @@ test-on: deps-on
 
 bench-on: deps-on
 	tools/on-debian $(DEBIAN) make bench
+
+# The release tarball of a tag, made by git alone: the same tag gives the same bytes.
+# make dist (the tag of this version) or make dist TAG=v1.2.3 (or any commit).
+dist:
+	tools/dist $(BUILD_DIR) $(TAG)
+
+# The Debian source package of packaging/debian, built for one release in a fresh build
+# root with the network cut, then checked by that release's lintian, autopkgtest and
+# piuparts: make debian-check DEBIAN=trixie. It builds the last commit. Needs root or sudo.
+debian-check: deps-debian_check
+	tools/debian-check $(DEBIAN)
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)

@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # Hardening every build of ours gets, `make run` included: what Debian's dpkg-buildflags
 # gives its own packages, plus stack-clash and control-flow protection (branch protection
 # on AArch64), each where the compiler has it. The sanitizer build goes without: its

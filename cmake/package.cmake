@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # `cpack -G DEB` (or `make package`): a Debian package of the installed tree, laid out as
 # Debian's policy wants a game: the program in /usr/games, with a copyright file and a
 # changelog.
@@ -55,11 +57,19 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C date -u -R -d ${CHROMAQ
                 OUTPUT_VARIABLE CHROMAQUIZ_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog @ONLY)
-add_custom_command(OUTPUT changelog.gz
-    COMMAND gzip -9nkf changelog
-    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/changelog VERBATIM)
-add_custom_target(debian_changelog ALL DEPENDS changelog.gz)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+
+# Debian wants the changelog and the manual page compressed. They are compressed as the
+# package is made, not in every build, and installed from there.
+set(compressed ${CMAKE_CURRENT_BINARY_DIR}/package-compressed)
+install(CODE "file(MAKE_DIRECTORY \"${compressed}\")
+              foreach(file changelog docs/chromaquiz.6)
+                  get_filename_component(name \${file} NAME)
+                  execute_process(COMMAND gzip -9n INPUT_FILE \"${PROJECT_BINARY_DIR}/\${file}\"
+                                  OUTPUT_FILE \"${compressed}/\${name}.gz\" COMMAND_ERROR_IS_FATAL ANY)
+              endforeach()"
+        COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${compressed}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
+install(FILES ${compressed}/chromaquiz.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT debian EXCLUDE_FROM_ALL)
 
 include(CPack)

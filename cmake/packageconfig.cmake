@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # Read by cpack before it builds the package. Stamps every file in the package with the
 # time of the last commit, unless the caller chose a time, so that the same source gives
 # the same package.

@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 """A desktop session of its own for the end-to-end tests: Xvfb with a window manager, or
 a headless Wayland compositor, and the built game driven from outside (xdotool, wmctrl)
 and read as a screen reader reads it (AT-SPI). Every process started here is ended here,

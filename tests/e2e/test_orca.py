@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 """A whole game played by keyboard with the real Orca screen reader listening, asserting
 what a blind player hears. Usage: dbus-run-session -- python3 test_orca.py PATH_TO_CHROMAQUIZ
 

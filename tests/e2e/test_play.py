@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 """The built game, played from outside as a player and a screen reader meet it.
 Usage: dbus-run-session -- python3 test_play.py PATH_TO_CHROMAQUIZ"""
 

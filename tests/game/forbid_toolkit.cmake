@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # Fails when the binary needs a shared library of a toolkit or a windowing system.
 execute_process(COMMAND readelf --dynamic ${BINARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
 if(failed)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # The desktop entry and the metainfo speak every language the game speaks: each of their
 # translatable texts in each language of ui/translations.
 # Usage: check-desktop-languages.sh SOURCE_DIR APP_ID

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # The packaged program carries the hardening every build gets. Fortify and control-flow
 # protection are not asked: the only fortifiable calls sit in the C++ library's inline
 # code, and Debian 12's start files lack the control-flow marking. Branch protection is

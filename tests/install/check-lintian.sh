@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # Debian's own checks of the package, pedantic: no error and no warning may remain; any
 # other tag is shown. Skipped (status 77) where lintian is not installed.
 # Usage: check-lintian.sh PACKAGE_DIR

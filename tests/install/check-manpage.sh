@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # The manual page renders without a warning from man or groff, and describes every
 # option that the program's own --help lists. Usage: check-manpage.sh PAGE PROGRAM
 set -euo pipefail

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Checks the Debian package's contents and fields, then installs it (as root in CI, else
-# into a scratch folder), starts the installed program once under Xvfb, checks that its
-# window carries the game's icon, and removes it again.
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
+# Checks the Debian package's contents and fields, then unpacks it into a scratch folder,
+# starts the unpacked program once under Xvfb and checks that its window carries the
+# game's icon. It installs nothing, whoever runs it: installing, upgrading and removing
+# are piuparts' and autopkgtest's, in a system of their own (make debian-check). The
+# start is skipped (status 77) where Xvfb, xdotool or xprop is missing.
 # Usage: check-package.sh PACKAGE_DIR APP_ID VERSION
 set -euo pipefail
 packages=$1 id=$2 version=$3
@@ -56,14 +60,9 @@ starts() {
 }
 export -f starts
 
-if [ "$(id -u)" -eq 0 ] && [ -n "${CI:-}" ] && ! dpkg-query -W chromaquiz >/dev/null 2>&1; then
-    apt-get install -y -q --no-install-recommends "$deb" >/dev/null
-    "$here/../support/with-xvfb" bash -c 'starts /usr/games/chromaquiz' || { apt-get remove -y -q chromaquiz; echo "the installed game showed no window"; exit 1; }
-    apt-get remove -y -q chromaquiz >/dev/null
-    [ ! -e /usr/games/chromaquiz ] || { echo "removal left /usr/games/chromaquiz"; exit 1; }
-    echo "installed, started and removed with apt"
-else
-    dpkg-deb -x "$deb" "$scratch/root"
-    "$here/../support/with-xvfb" bash -c "starts '$scratch/root/usr/games/chromaquiz'" || { echo "the unpacked game showed no window"; exit 1; }
-    echo "unpacked and started (installing with apt is left to CI)"
-fi
+for tool in Xvfb xdotool xprop; do
+    command -v $tool >/dev/null || { echo "$tool is not installed: the start is skipped"; exit 77; }
+done
+dpkg-deb -x "$deb" "$scratch/root"
+"$here/../support/with-xvfb" bash -c "starts '$scratch/root/usr/games/chromaquiz'" || { echo "the unpacked game showed no window"; exit 1; }
+echo "unpacked and started"

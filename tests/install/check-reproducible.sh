@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # `make package` in two fresh clones of the last commit, in folders of different names
 # and depths, must give byte-identical packages: nothing of the folder or of the time of
 # the build may reach them. Skipped (status 77) outside a git checkout.
@@ -12,9 +14,12 @@ git -C "$source" rev-parse --verify -q HEAD >/dev/null ||
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# The two builds run side by side, each with half of the processors; the second starts two
-# seconds later, so that a time of the build, kept to the second, differs between them.
-jobs=$(( ($(nproc) + 1) / 2 ))
+# The two builds run side by side, each with half of the processors (or of
+# DEB_BUILD_OPTIONS' parallel=N); the second starts two seconds later, so that a time of
+# the build, kept to the second, differs between them.
+jobs=$(nproc)
+[[ " ${DEB_BUILD_OPTIONS:-} " =~ \ parallel=([0-9]+)\  ]] && jobs=${BASH_REMATCH[1]}
+jobs=$(( (jobs + 1) / 2 ))
 package() {
     git clone -q "$source" "$1"
     env -u SOURCE_DATE_EPOCH -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -C "$1" package JOBS=$jobs >"$1.log" 2>&1 || { cat "$1.log"; return 1; }

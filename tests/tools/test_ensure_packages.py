@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 """tools/ensure-packages against a fake apt, and the Makefile's package step on a system
 without apt. Usage: python3 test_ensure_packages.py SOURCE_DIR"""
 
@@ -39,6 +41,12 @@ echo "$FAKE_UID"
 }
 
 
+def outside_a_package_build():
+    """The environment without the variable that marks a Debian package build, so that the
+    tests see what a user's run does also when they run inside one."""
+    return {name: value for name, value in os.environ.items() if name != "DEB_RULES_REQUIRES_ROOT"}
+
+
 def write_fakes(folder):
     for name, body in FAKES.items():
         path = os.path.join(folder, name)
@@ -54,9 +62,11 @@ class WithApt(unittest.TestCase):
         write_fakes(self.folder)
         self.log = os.path.join(self.folder, "calls")
 
-    def ensure(self, entries, installed=(), archive=(), uid=0):
-        env = dict(os.environ, PATH=f"{self.folder}:{os.environ['PATH']}", FAKE_LOG=self.log,
-                   FAKE_INSTALLED=" ".join(installed), FAKE_ARCHIVE=" ".join(archive), FAKE_UID=str(uid))
+    def ensure(self, entries, installed=(), archive=(), uid=0, extra_env=None):
+        env = outside_a_package_build()
+        env.update(PATH=f"{self.folder}:{os.environ['PATH']}", FAKE_LOG=self.log,
+                   FAKE_INSTALLED=" ".join(installed), FAKE_ARCHIVE=" ".join(archive), FAKE_UID=str(uid),
+                   **(extra_env or {}))
         result = subprocess.run([os.path.join(SOURCE, "tools", "ensure-packages"), *entries], env=env,
                                 capture_output=True, text=True, timeout=30)
         calls = []
@@ -91,6 +101,15 @@ class WithApt(unittest.TestCase):
         _, calls, _ = self.ensure(["cmake"], archive=["cmake"], uid=0)
         self.assertNotIn("sudo", calls)
 
+    def test_a_debian_package_build_installs_nothing(self):
+        # dpkg-buildpackage sets this for debian/rules; its build root is offline.
+        for uid in (0, 1000):
+            with self.subTest(uid=uid):
+                result, calls, _ = self.ensure(["cmake"], archive=["cmake"], uid=uid,
+                                               extra_env={"DEB_RULES_REQUIRES_ROOT": "no"})
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual([call for call in calls if call.startswith("apt")], [])
+
     def test_a_name_no_release_has_fails_with_apts_own_words(self):
         result, calls, installs = self.ensure(["libfoo1t64|libfoo1"], archive=[])
         self.assertNotEqual(result.returncode, 0)
@@ -109,14 +128,41 @@ class WithoutApt(unittest.TestCase):
         for target in ("deps-run", "deps-test"):
             with self.subTest(target):
                 result = subprocess.run(["make", "--no-print-directory", "-C", SOURCE, target],
-                                        env=dict(os.environ, PATH=folder), capture_output=True, text=True,
-                                        timeout=30)
+                                        env=dict(outside_a_package_build(), PATH=folder), capture_output=True,
+                                        text=True, timeout=30)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 for needed in ("Qt 6.4 or newer", "CMake 3.25 or newer", "C++20 compiler", "GoogleTest"):
                     self.assertIn(needed, result.stderr)
                 if target == "deps-test":
                     for tool in ("Xvfb", "xdotool", "openbox", "weston", "AT-SPI", "appstreamcli"):
                         self.assertIn(tool, result.stderr)
+
+
+class WhichTargetsInstall(unittest.TestCase):
+    def test_only_the_set_up_commands_install(self):
+        # What make would run, not run: a packager's make, make install and make dist take
+        # what is there; the README's commands bring what is missing.
+        cases = [("all", False), ("install", False), ("dist", False), ("run", True), ("test", True)]
+        for target, installs in cases:
+            with self.subTest(target):
+                result = subprocess.run(["make", "--no-print-directory", "-n", "-C", SOURCE, target],
+                                        env=outside_a_package_build(),
+                                        capture_output=True, text=True, timeout=30)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual("tools/ensure-packages" in result.stdout, installs, result.stdout)
+
+
+    def test_install_goes_to_usr_only_in_a_debian_package_build(self):
+        # debhelper passes DESTDIR alone; /usr/local is not a package's to fill.
+        cases = [("a user's make install", {}, "/usr/local"),
+                 ("a Debian package build", {"DEB_RULES_REQUIRES_ROOT": "no"}, "/usr")]
+        for name, extra, prefix in cases:
+            with self.subTest(name):
+                result = subprocess.run(["make", "--no-print-directory", "-n", "-C", SOURCE, "install"],
+                                        env=dict(outside_a_package_build(), **extra), capture_output=True,
+                                        text=True, timeout=30)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertIn(f"-DCMAKE_INSTALL_PREFIX={prefix} ", result.stdout)
 
 
 if __name__ == "__main__":

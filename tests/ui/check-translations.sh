@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # Every translation is complete and up to date: lupdate, run on a copy of each .ts file
 # against the sources, finds no text without its translation and none the sources dropped.
 # Usage: check-translations.sh LUPDATE SOURCE_DIR
