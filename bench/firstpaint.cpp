@@ -1,3 +1,5 @@
+// Copyright (c) 2026 The Chromaquiz developers
+// SPDX-License-Identifier: MIT
 // Starts a program and watches it from outside, through the X server, so that the program
 // carries no benchmark code: the time from exec to its window's first complete paint (the
 // last damage before the window goes quiet), the time from each click to the repaint it

@@ -1,3 +1,5 @@
+// Copyright (c) 2026 The Chromaquiz developers
+// SPDX-License-Identifier: MIT
 // Reference: a bare Qt Widgets window of the game's size with one push button, whose
 // caption is the first argument if there is one (the game's own caption in the language
 // being timed), else "Button".

@@ -1,3 +1,5 @@
+// Copyright (c) 2026 The Chromaquiz developers
+// SPDX-License-Identifier: MIT
 // Reference: the least a program can do to show a 596 x 312 window under X.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 """The built game on a dark KDE desktop, as the window manager and the screen show it:
 Xvfb and openbox, with Breeze Dark's colours in a kdeglobals of the test's own, which Qt's
 KDE platform theme reads.

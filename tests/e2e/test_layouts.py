@@ -1,3 +1,5 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 """The access keys of the right-to-left languages under the keyboard layouts their players
 type with: their own, Hebrew and Arabic, active (with the Latin layout such a desktop keeps
 beside it), and a Latin one alone. Each key is pressed by its key code, as the keyboard

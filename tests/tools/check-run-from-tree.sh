@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
 # `make run`'s desktop entry: in the user's data folder, the source tree's entry but for Exec,
 # which runs the build's program even from a path that needs quoting, with the icon beside it,
 # and both named in the output with the way to remove them.

@@ -1,3 +1,5 @@
+// Copyright (c) 2026 The Chromaquiz developers
+// SPDX-License-Identifier: MIT
 // The built program run as a user runs it. Its command line is answered with no display
 // in its environment: anything that reached the toolkit would end in the no-display
 // message instead of the expected answer.

@@ -1,3 +1,5 @@
+// Copyright (c) 2026 The Chromaquiz developers
+// SPDX-License-Identifier: MIT
 #include "accessibility.h"
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
