@@ -4,7 +4,12 @@
 
 #include "hintlog.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace chromaquiz {
 
@@ -53,29 +58,62 @@ int HintLogAccessible::characterCount() const
 
 QRect HintLogAccessible::characterRect(int offset) const
 {
-    const QString all = lines();
-    if (offset < 0 || offset >= all.size()) {
+    if (offset < 0 || offset >= characterCount()) {
         return {};
     }
-    // A negative start would search from the end.
-    const auto start = offset > 0 ? all.lastIndexOf(QLatin1Char('\n'), offset - 1) + 1 : 0;
-    const auto row = all.left(start).count(QLatin1Char('\n'));
-    const QFontMetrics metrics(log()->font());
-    const QRect area = log()->contentsRect();
-    const QPoint topleft(area.left() + metrics.horizontalAdvance(all.mid(start, offset - start)),
-                         area.top() + static_cast<int>(row) * metrics.lineSpacing());
-    return {log()->mapToGlobal(topleft), QSize(metrics.horizontalAdvance(all.at(offset)), metrics.height())};
+    QTextLayout layout;
+    laidout(layout);
+    return characterbox(layout, offset);
 }
 
 int HintLogAccessible::offsetAtPoint(const QPoint &point) const
 {
+    QTextLayout layout;
+    laidout(layout);
     const int count = characterCount();
     for (int offset = 0; offset < count; ++offset) {
-        if (characterRect(offset).contains(point)) {
+        if (characterbox(layout, offset).contains(point)) {
             return offset;
         }
     }
     return -1;
+}
+
+// Laid out as the label lays out its caption: lines broken at each line break and wrapped
+// at its width, aligned by the direction of the text, so that a right-to-left line's first
+// letter is found at its right end.
+void HintLogAccessible::laidout(QTextLayout &layout) const
+{
+    // One character for one: the offsets stay those of the text interface.
+    layout.setText(lines().replace(QLatin1Char('\n'), QChar::LineSeparator));
+    layout.setFont(log()->font());
+    const Qt::LayoutDirection direction = layout.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    QTextOption option(QStyle::visualAlignment(direction, log()->alignment()));
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(log()->font()).leading();
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(log()->contentsRect().width());
+        height = std::ceil(height + leading);
+        line.setPosition({0, height});
+        height += line.height();
+    }
+    layout.endLayout();
+}
+
+// From the character's leading edge to the next one's: the right edge comes first in a
+// right-to-left run.
+QRect HintLogAccessible::characterbox(const QTextLayout &layout, int offset) const
+{
+    const QTextLine line = layout.lineForTextPosition(offset);
+    const qreal from = line.cursorToX(offset);
+    const qreal to = line.cursorToX(offset + 1);
+    const QRectF box(std::min(from, to), line.y(), std::abs(to - from), line.height());
+    const QPoint topleft = log()->contentsRect().topLeft() + box.topLeft().toPoint();
+    return {log()->mapToGlobal(topleft), box.size().toSize()};
 }
 
 const HintLog *HintLogAccessible::log() const

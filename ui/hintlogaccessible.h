@@ -4,6 +4,8 @@
 
 #include <QAccessibleWidget>
 
+class QTextLayout;
+
 namespace chromaquiz {
 
 class HintLog;
@@ -36,6 +38,8 @@ public:
 private:
     [[nodiscard]] const HintLog *log() const;
     [[nodiscard]] QString lines() const;
+    void laidout(QTextLayout &layout) const;
+    [[nodiscard]] QRect characterbox(const QTextLayout &layout, int offset) const;
 };
 
 } // namespace chromaquiz

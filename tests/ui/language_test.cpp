@@ -192,12 +192,13 @@ bool drawsabox(const QString &text, const QFont &font)
     return std::ranges::any_of(runs, [](const QGlyphRun &run) { return run.glyphIndexes().contains(0); });
 }
 
-// The width of what is drawn on the image in anything but the given background.
-int inkwidth(const QImage &image, QRgb background)
+// The columns, first and last, of what is drawn in the given rows of the image in anything
+// but the given background.
+std::pair<int, int> inkspan(const QImage &image, QRgb background, int top, int bottom)
 {
     int left = image.width();
     int right = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             if (image.pixel(x, y) != background) {
                 left = std::min(left, x);
@@ -205,6 +206,13 @@ int inkwidth(const QImage &image, QRgb background)
             }
         }
     }
+    return {left, right};
+}
+
+// The width of what is drawn on the image in anything but the given background.
+int inkwidth(const QImage &image, QRgb background)
+{
+    const auto [left, right] = inkspan(image, background, 0, image.height() - 1);
     return right - left + 1;
 }
 
@@ -272,6 +280,8 @@ private slots:
     void hintLinesAreDrawnWhole();
     void leftToRightHintLogDrawsAsAPlainLabel_data();
     void leftToRightHintLogDrawsAsAPlainLabel();
+    void reviewFindsEachLetterWhereItIsDrawn_data();
+    void reviewFindsEachLetterWhereItIsDrawn();
 };
 
 void TestLanguages::everyLanguageOfTheGameIsInTheseTables()
@@ -735,6 +745,53 @@ void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel()
     plain->setGeometry(log->geometry());
     plain->setText(log->text());
     QCOMPARE(log->grab().toImage(), plain->grab().toImage());
+}
+
+void TestLanguages::reviewFindsEachLetterWhereItIsDrawn_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+// A screen reader's review shows or reads the letter under the pointer: each line's letters
+// must lie where the log draws them, from the right end in a right-to-left line.
+void TestLanguages::reviewFindsEachLetterWhereItIsDrawn()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    auto *log = game.get<QLabel>("lblHints");
+    for (const auto &[intPegs, intColours] : {std::pair<std::int16_t, std::int16_t>{0, 3}, {1, 1}}) {
+        game.choose(guessscoring(intPegs, intColours));
+        game.window->appendhint(hintline(intPegs, intColours));
+    }
+    const QImage drawn = log->grab().toImage();
+    const QRgb background = log->palette().color(QPalette::Window).rgb();
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(log)->textInterface();
+    const QString all = text->text(0, text->characterCount());
+
+    for (int start = 0; start < all.size();) {
+        const int end = static_cast<int>(all.indexOf(QLatin1Char('\n'), start));
+        QRect letters;
+        for (int offset = start; offset < end; ++offset) {
+            const QRect box(log->mapFromGlobal(text->characterRect(offset).topLeft()),
+                            text->characterRect(offset).size());
+            QVERIFY2(log->contentsRect().contains(box), qPrintable(QString::number(offset)));
+            if (!all.at(offset).isSpace()) {
+                letters |= box;
+                QCOMPARE(text->offsetAtPoint(text->characterRect(offset).center()), offset);
+            }
+        }
+        const auto [left, right] = inkspan(drawn, background, letters.top(), letters.bottom());
+        const QString where = QStringLiteral("line at %1: letters %2-%3, ink %4-%5")
+                                  .arg(start)
+                                  .arg(letters.left())
+                                  .arg(letters.right())
+                                  .arg(left)
+                                  .arg(right);
+        QVERIFY2(std::abs(letters.left() - left) <= 2 && std::abs(letters.right() - right) <= 2, qPrintable(where));
+        start = end + 1;
+    }
 }
 
 QTEST_MAIN(TestLanguages)
