@@ -15,7 +15,6 @@ namespace chromaquiz {
 namespace {
 
 // The first of these the system has; empty for none, leaving the desktop's sans-serif.
-// One family rather than a list keeps Qt to one set of fallback fonts for all controls.
 const QString &gamefamily()
 {
     static const QString family = [] {

@@ -62,10 +62,19 @@ QStringList scriptfamilies(const QLocale &language)
 
 void addscriptfamilies(QFont &font)
 {
-    const QStringList families = scriptfamilies(spokenlocale());
-    if (!families.isEmpty()) {
-        font.setFamilies(font.families() + families);
+    const QLocale language = spokenlocale();
+    const QStringList families = scriptfamilies(language);
+    if (families.isEmpty()) {
+        return;
     }
+    // Where the layout's face does not write the script (Han, Hangul, Arabic), the script's
+    // face goes first: it has Latin letters and digits too, so each caption is drawn in one
+    // face, and Qt loads no fallback faces for the window, which costs the first paint about
+    // a tenth of its instructions.
+    const QStringList layout = font.families();
+    const bool written =
+        !layout.isEmpty() && QFontDatabase::writingSystems(layout.first()).contains(writingsystem(language));
+    font.setFamilies(written ? layout + families : families + layout);
 }
 
 } // namespace chromaquiz

@@ -18,12 +18,13 @@ namespace chromaquiz {
 // it is drawn as a box.
 [[nodiscard]] bool hasfontfor(const QLocale &language);
 
-// The faces a language needs after the game's own, most wanted first: Han in the form of
+// The faces a language needs beside the game's own, most wanted first: Han in the form of
 // that language, whatever the desktop's locale, and a face for a script the game's face
 // lacks. Empty for the languages the game's face writes by itself.
 [[nodiscard]] QStringList scriptfamilies(const QLocale &language);
 
-// Gives the font the faces of the language the game speaks after its own.
+// Gives the font the faces of the language the game speaks: after its own where its own
+// writes that language's script, else before it.
 void addscriptfamilies(QFont &font);
 
 } // namespace chromaquiz

@@ -272,6 +272,8 @@ private slots:
     void accessKeysAreUniqueAndReachTheirControls();
     void noLetterIsDrawnAsABox_data();
     void noLetterIsDrawnAsABox();
+    void everyTextIsDrawnInOneFace_data();
+    void everyTextIsDrawnInOneFace();
     void hanTakesTheFormOfTheGamesLanguage_data();
     void hanTakesTheFormOfTheGamesLanguage();
     void rightToLeftMirrorsEveryControl_data();
@@ -615,6 +617,37 @@ void TestLanguages::noLetterIsDrawnAsABox()
         }
     }
     QVERIFY2(boxed.isEmpty(), qPrintable(boxed.join('\n')));
+}
+
+void TestLanguages::everyTextIsDrawnInOneFace_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+// The Latin access keys and digits of a caption in Han, Hangul or Arabic are drawn in the
+// script's own face, not pieced together from the layout's face and a fallback one.
+void TestLanguages::everyTextIsDrawnInOneFace()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    const std::array<QFont, 2> fonts{game.window->font(), game.get<QPushButton>("cmdCheckGuess")->font()};
+    QStringList pieced;
+    for (const QString &entry : alltexts()) {
+        const QString text = entry.section(": ", 1);
+        for (const QFont &font : fonts) {
+            QStringList faces;
+            for (const QGlyphRun &run : glyphruns(text, font)) {
+                faces << run.rawFont().familyName();
+            }
+            faces.removeDuplicates();
+            if (faces.size() > 1) {
+                pieced << entry + " (" + faces.join(", ") + ")";
+            }
+        }
+    }
+    QVERIFY2(pieced.isEmpty(), qPrintable(pieced.join('\n')));
 }
 
 void TestLanguages::hanTakesTheFormOfTheGamesLanguage_data()
