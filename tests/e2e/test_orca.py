@@ -7,7 +7,7 @@ Usage: dbus-run-session -- python3 test_orca.py PATH_TO_CHROMAQUIZ [TEST_NAME...
 Orca runs with its default settings in a home of its own, on this session's display and
 D-Bus, with a speech-dispatcher of its own that speaks into a file. What Orca says is
 read from the "SPEECH OUTPUT" lines of its debug log; each hint must also reach that file,
-which Orca's log alone cannot tell when speech-dispatcher has died, and reach it in a
+which Orca's log alone cannot tell when speech-dispatcher has died, and reach it in the
 voice of the desktop's language."""
 
 import ctypes
@@ -30,16 +30,18 @@ from session import Timeout, XGame, XSession, stop, wait_for
 
 BINARY = None
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\[?\{", re.DOTALL)
+# The voices of the test's speech-dispatcher, one a language.
+VOICES = {"en": "en-voice", "de": "de-voice"}
 
 
 @dataclasses.dataclass(frozen=True)
 class Desktop:
     """A desktop in one language: its locale, which Orca and the game share; the game's
-    access keys and texts in its translation; Orca's own words around them; and the voice
-    speech-dispatcher is to speak with, as its module names it."""
+    access keys and texts in its translation; Orca's own words around them; and the
+    language Orca is to ask speech-dispatcher for, if the desktop names one."""
     locale: str
     game_language: str
-    voice: tuple  # ($LANGUAGE, $VOICE) of the speech module
+    speech_language: str | None
     orca_on: str
     title: re.Pattern
     hint: re.Pattern
@@ -57,19 +59,19 @@ class Desktop:
 
 
 ENGLISH = Desktop(
-    locale="C.UTF-8", game_language="en", voice=("en", "en-voice"), orca_on="Screen reader on.",
+    # Orca 43 asks for English in the C locale; Orca 48 asks for "c", which has no voice.
+    locale="C.UTF-8", game_language="en", speech_language=None, orca_on="Screen reader on.",
     title=re.compile(r"^Chromaquiz( frame)?\.?$"), hint=re.compile(r"Pegs correct: [0-3] Colors Correct: [0-3]"),
     reveal=re.compile(r"The correct answer was, \w+, \w+, \w+"), first_peg_key="alt+f", check_key="alt+g",
     first_peg_panel="First Peg panel", peg_panel=" Peg panel", push_button=re.compile(r"\bpush button\b"),
     yellow="Yellow", blue="Blue", won="You won", last_guess="Last Guess", lose="You lose")
 GERMAN = Desktop(
-    locale="de_DE.UTF-8", game_language="de", voice=("de", "de-voice"), orca_on="Bildschirmleser an.",
+    locale="de_DE.UTF-8", game_language="de", speech_language="de", orca_on="Bildschirmleser an.",
     title=re.compile(r"^Chromaquiz( Rahmen)?\.?$"), hint=re.compile(r"Stifte richtig: [0-3] Farben richtig: [0-3]"),
     reveal=re.compile(r"Die richtige Lösung war: \w+, \w+, \w+"), first_peg_key="alt+e", check_key="alt+p",
     # A button is a "Druckknopf" to Orca 43, a "Knopf" to Orca 48.
     first_peg_panel="Erster Stift Panel", peg_panel=" Stift Panel", push_button=re.compile(r"\b(Druck)?[Kk]nopf\b"),
     yellow="Gelb", blue="Blau", won="Gewonnen", last_guess="Letzter Versuch", lose="Verloren")
-DESKTOPS = (ENGLISH, GERMAN)
 
 # Orca refuses to start while any other Orca of the same user runs, wherever it runs: on
 # a shared machine that may be another session's. This stand-in for pgrep answers its
@@ -94,12 +96,12 @@ def desktop_environment(base, locale, folder):
     if locale.startswith("C."):
         return env
     source, _, charmap = locale.partition(".")
-    if not os.path.exists(os.path.join("/usr/share/i18n/locales", source)):
-        raise RuntimeError(f"no source of the locale {source} in /usr/share/i18n/locales (Debian's locales package)")
     made = subprocess.run(["localedef", "--inputfile", source, "--charmap", charmap, os.path.join(folder, locale)],
                           capture_output=True, text=True)
+    # Warnings give a status of 1 and a locale all the same.
     if not os.path.exists(os.path.join(folder, locale, "LC_CTYPE")):
-        raise RuntimeError(f"localedef made no {locale} (exit status {made.returncode}):\n{made.stderr}")
+        raise RuntimeError(f"localedef made no {locale} (status {made.returncode}; the sources come with Debian's "
+                           f"locales package):\n{made.stderr}")
     env["LOCPATH"] = folder
     return env
 
@@ -145,18 +147,17 @@ class ScreenReader:
     def _start_speechd(self):
         # A generic module that writes each text to a file needs no sound card; the sound
         # output is still opened, on ALSA's null device. Before each text it writes the
-        # language and the voice it was asked to speak in; it has a voice for each
-        # desktop's language, so that a text in the wrong one shows.
-        voices = sorted({desktop.voice for desktop in DESKTOPS})
+        # language and the voice it was asked to speak in; it has a voice in each language
+        # of the desktops here, so that a text in the wrong one shows.
         with open(self._path("speechd", "speechd.conf"), "w") as conf:
             conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
                        'AddModule "file" "sd_generic" "file.conf"\nDefaultModule file\nDefaultLanguage "en"\n')
-            conf.writelines(f'LanguageDefaultModule "{language}" "file"\n' for language, _ in voices)
+            conf.writelines(f'LanguageDefaultModule "{language}" "file"\n' for language in VOICES)
         with open(self._path("speechd", "modules", "file.conf"), "w") as conf:
             conf.write('GenericExecuteSynth "printf \'%%s\\\\t%%s\\\\t%%s\\\\n\' \\\'$LANGUAGE\\\' \\\'$VOICE\\\' '
                        '\\\'$DATA\\\' >> %s"\n' % self._path("spoken.txt"))
             # The texts as they are: the module's default character set is Latin-1.
-            for language, voice in voices:
+            for language, voice in VOICES.items():
                 conf.write(f'GenericLanguage "{language}" "{language}" "utf-8"\n'
                            f'AddVoice "{language}" "MALE1" "{voice}"\n')
         socket = self._path("runtime", "speechd.sock")
@@ -325,12 +326,14 @@ class OrcaGameTest(unittest.TestCase):
 
     def wait_engine_heard(self, line, since, what):
         """line reaches the speech engine, in what speech-dispatcher passed on since, and
-        in the voice of the desktop's language."""
+        in the voice of the desktop's language when it has one."""
         def report():
             return f"it passed on: {self.reader.engine_heard()[since:]}\n{self.report()}"
         heard = wait_for(lambda: [(language, voice) for language, voice, text in self.reader.engine_heard()[since:]
                                   if line in text], f"speech-dispatcher to pass {what} on", report=report)
-        self.assertEqual(set(heard), {self.desktop.voice}, f"{what} in another voice\n{report()}")
+        language = self.desktop.speech_language
+        if language is not None:
+            self.assertEqual(set(heard), {(language, VOICES[language])}, f"{what} in another voice\n{report()}")
 
     def focused(self):
         return pyatspi.findDescendant(self.game.window, lambda c: c.getState().contains(pyatspi.STATE_FOCUSED))
