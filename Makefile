@@ -25,7 +25,7 @@ build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev qt6-tools-
 run_packages := $(build_packages) qt6-wayland
 test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils x11-xkb-utils openbox dbus at-spi2-core python3-pyatspi \
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3 git \
-	lintian devscripts man-db groff-base orca speech-dispatcher imagemagick $(script_fonts)
+	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts)
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck
 bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
 package_packages := $(build_packages) dpkg-dev file git

@@ -1,14 +1,17 @@
 # Copyright (c) 2026 The Chromaquiz developers
 # SPDX-License-Identifier: MIT
 """A whole game played by keyboard with the real Orca screen reader listening, asserting
-what a blind player hears. Usage: dbus-run-session -- python3 test_orca.py PATH_TO_CHROMAQUIZ
+what a blind player hears, on an English desktop and on a German one.
+Usage: dbus-run-session -- python3 test_orca.py PATH_TO_CHROMAQUIZ [TEST_NAME...]
 
 Orca runs with its default settings in a home of its own, on this session's display and
 D-Bus, with a speech-dispatcher of its own that speaks into a file. What Orca says is
 read from the "SPEECH OUTPUT" lines of its debug log; each hint must also reach that file,
-which Orca's log alone cannot tell when speech-dispatcher has died."""
+which Orca's log alone cannot tell when speech-dispatcher has died, and reach it in the
+voice of the desktop's language."""
 
 import ctypes
+import dataclasses
 import os
 import pty
 import re
@@ -27,9 +30,48 @@ from session import Timeout, XGame, XSession, stop, wait_for
 
 BINARY = None
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\[?\{", re.DOTALL)
-TITLE = re.compile(r"^Chromaquiz( frame)?\.?$")
-HINT = re.compile(r"Pegs correct: [0-3] Colors Correct: [0-3]")
-REVEAL = re.compile(r"The correct answer was, \w+, \w+, \w+")
+# The voices of the test's speech-dispatcher, one a language.
+VOICES = {"en": "en-voice", "de": "de-voice"}
+
+
+@dataclasses.dataclass(frozen=True)
+class Desktop:
+    """A desktop in one language: its locale, which Orca and the game share; the game's
+    access keys and texts in its translation; Orca's own words around them; and the
+    language Orca is to ask speech-dispatcher for, if the desktop names one."""
+    locale: str
+    game_language: str
+    speech_language: str | None
+    orca_on: str
+    title: re.Pattern
+    hint: re.Pattern
+    reveal: re.Pattern
+    first_peg_key: str
+    check_key: str
+    first_peg_panel: str
+    peg_panel: str  # the focus on any peg's frame
+    push_button: re.Pattern  # the role of a button, as Orca says it
+    yellow: str
+    blue: str
+    won: str
+    last_guess: str
+    lose: str
+
+
+ENGLISH = Desktop(
+    # Orca 43 asks for English in the C locale; Orca 48 asks for "c", which has no voice.
+    locale="C.UTF-8", game_language="en", speech_language=None, orca_on="Screen reader on.",
+    title=re.compile(r"^Chromaquiz( frame)?\.?$"), hint=re.compile(r"Pegs correct: [0-3] Colors Correct: [0-3]"),
+    reveal=re.compile(r"The correct answer was, \w+, \w+, \w+"), first_peg_key="alt+f", check_key="alt+g",
+    first_peg_panel="First Peg panel", peg_panel=" Peg panel", push_button=re.compile(r"\bpush button\b"),
+    yellow="Yellow", blue="Blue", won="You won", last_guess="Last Guess", lose="You lose")
+GERMAN = Desktop(
+    locale="de_DE.UTF-8", game_language="de", speech_language="de", orca_on="Bildschirmleser an.",
+    title=re.compile(r"^Chromaquiz( Rahmen)?\.?$"), hint=re.compile(r"Stifte richtig: [0-3] Farben richtig: [0-3]"),
+    reveal=re.compile(r"Die richtige Lösung war: \w+, \w+, \w+"), first_peg_key="alt+e", check_key="alt+p",
+    # A button is a "Druckknopf" to Orca 43, a "Knopf" to Orca 48.
+    first_peg_panel="Erster Stift Panel", peg_panel=" Stift Panel", push_button=re.compile(r"\b(Druck)?[Kk]nopf\b"),
+    yellow="Gelb", blue="Blau", won="Gewonnen", last_guess="Letzter Versuch", lose="Verloren")
 
 # Orca refuses to start while any other Orca of the same user runs, wherever it runs: on
 # a shared machine that may be another session's. This stand-in for pgrep answers its
@@ -43,6 +85,27 @@ done
 """
 
 
+def desktop_environment(base, locale, folder):
+    """base in the given locale and no other, so that neither the machine's locale nor its
+    language list leaks in. A locale other than C is compiled into folder from glibc's
+    sources: a machine seldom has generated the one wanted, and without it
+    speech-dispatcher refuses to start and Orca names roles in English."""
+    env = {name: value for name, value in base.items() if name not in ("LANGUAGE", "LOCPATH")
+           and not name.startswith("LC_")}
+    env["LANG"] = locale
+    if locale.startswith("C."):
+        return env
+    source, _, charmap = locale.partition(".")
+    made = subprocess.run(["localedef", "--inputfile", source, "--charmap", charmap, os.path.join(folder, locale)],
+                          capture_output=True, text=True)
+    # Warnings give a status of 1 and a locale all the same.
+    if not os.path.exists(os.path.join(folder, locale, "LC_CTYPE")):
+        raise RuntimeError(f"localedef made no {locale} (status {made.returncode}; the sources come with Debian's "
+                           f"locales package):\n{made.stderr}")
+    env["LOCPATH"] = folder
+    return env
+
+
 def ends_with_the_test():
     """Run in a child before it starts: the child is killed when the test dies, even
     when the test itself is killed and cannot end it by its id."""
@@ -53,7 +116,7 @@ def ends_with_the_test():
 class ScreenReader:
     """Orca and its speech-dispatcher, both ended here by their process ids."""
 
-    def __init__(self, session):
+    def __init__(self, session, desktop):
         self.home = tempfile.mkdtemp(prefix="chromaquiz-orca-")
         self.speech = []  # what Orca said, in order
         self.orca = self.speechd = None
@@ -62,7 +125,7 @@ class ScreenReader:
             self.env = self._environment(session.env)
             self.speechd = self._start_speechd()
             self.orca = self._start_orca()
-            self.wait_said(lambda text: text == "Screen reader on.", "Orca to say it is on", start=0, timeout=60)
+            self.wait_said(lambda text: text == desktop.orca_on, "Orca to say it is on", start=0, timeout=60)
         except BaseException:
             self.close()
             raise
@@ -76,25 +139,27 @@ class ScreenReader:
         with open(self._path("bin", "pgrep"), "w") as script:
             script.write(SESSION_PGREP)
         os.chmod(self._path("bin", "pgrep"), 0o755)
-        env = dict(base, HOME=self.home, XDG_CONFIG_HOME=self._path("config"), XDG_DATA_HOME=self._path("data"),
-                   XDG_CACHE_HOME=self._path("cache"), XDG_RUNTIME_DIR=self._path("runtime"),
-                   GSETTINGS_BACKEND="memory", PATH=f"{self._path('bin')}:{base['PATH']}",
-                   SPEECHD_ADDRESS=f"unix_socket:{self._path('runtime', 'speechd.sock')}")
-        for name in ("LANG", "LANGUAGE", "LC_ALL", "LC_MESSAGES"):
-            env.pop(name, None)
-        env["LANG"] = "C.UTF-8"
-        return env
+        return dict(base, HOME=self.home, XDG_CONFIG_HOME=self._path("config"), XDG_DATA_HOME=self._path("data"),
+                    XDG_CACHE_HOME=self._path("cache"), XDG_RUNTIME_DIR=self._path("runtime"),
+                    GSETTINGS_BACKEND="memory", PATH=f"{self._path('bin')}:{base['PATH']}",
+                    SPEECHD_ADDRESS=f"unix_socket:{self._path('runtime', 'speechd.sock')}")
 
     def _start_speechd(self):
         # A generic module that writes each text to a file needs no sound card; the sound
-        # output is still opened, on ALSA's null device.
+        # output is still opened, on ALSA's null device. Before each text it writes the
+        # language and the voice it was asked to speak in; it has a voice in each language
+        # of the desktops here, so that a text in the wrong one shows.
         with open(self._path("speechd", "speechd.conf"), "w") as conf:
             conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
-                       'AddModule "file" "sd_generic" "file.conf"\nDefaultModule file\n'
-                       'LanguageDefaultModule "en" "file"\nDefaultLanguage "en"\n')
+                       'AddModule "file" "sd_generic" "file.conf"\nDefaultModule file\nDefaultLanguage "en"\n')
+            conf.writelines(f'LanguageDefaultModule "{language}" "file"\n' for language in VOICES)
         with open(self._path("speechd", "modules", "file.conf"), "w") as conf:
-            conf.write('GenericExecuteSynth "printf \'%%s\\\\n\' \\\'$DATA\\\' >> %s"\n'
-                       'AddVoice "en" "MALE1" "default"\n' % self._path("spoken.txt"))
+            conf.write('GenericExecuteSynth "printf \'%%s\\\\t%%s\\\\t%%s\\\\n\' \\\'$LANGUAGE\\\' \\\'$VOICE\\\' '
+                       '\\\'$DATA\\\' >> %s"\n' % self._path("spoken.txt"))
+            # The texts as they are: the module's default character set is Latin-1.
+            for language, voice in VOICES.items():
+                conf.write(f'GenericLanguage "{language}" "{language}" "utf-8"\n'
+                           f'AddVoice "{language}" "MALE1" "{voice}"\n')
         socket = self._path("runtime", "speechd.sock")
         self.speechd_log = open(self._path("speechd.out"), "w+")
         speechd = subprocess.Popen(
@@ -158,12 +223,19 @@ class ScreenReader:
 
     # -- listening -----------------------------------------------------------------------
     def engine_heard(self):
-        """What speech-dispatcher passed on to its speech engine, a line each."""
+        """What speech-dispatcher passed on to its speech engine, a line each, as
+        (language, voice, text); a text's lines after its first have neither."""
         try:
             with open(self._path("spoken.txt"), errors="replace") as file:
-                return [" ".join(line.split()) for line in file]
+                lines = file.read().splitlines()
         except FileNotFoundError:
             return []
+        heard = []
+        for line in lines:
+            parts = line.split("\t", 2)
+            language, voice, text = parts if len(parts) == 3 else (None, None, line)
+            heard.append((language, voice, " ".join(text.split())))
+        return heard
 
     def mark(self):
         with self._lock:
@@ -204,12 +276,20 @@ class ScreenReader:
 
 
 class OrcaGameTest(unittest.TestCase):
-    """One game as a blind player plays it; every step's speech is kept for the report."""
+    """One game as a blind player plays it on an English desktop; every step's speech is
+    kept for the report."""
+
+    desktop = ENGLISH
 
     def setUp(self):
+        locales = tempfile.mkdtemp(prefix="chromaquiz-locale-")
+        self.addCleanup(shutil.rmtree, locales, ignore_errors=True)
         self.session = XSession()
         self.addCleanup(self.session.close)
-        self.reader = ScreenReader(self.session)
+        # The game and Orca both live on this desktop; so do openbox and the tools, which
+        # say nothing.
+        self.session.env = desktop_environment(self.session.env, self.desktop.locale, locales)
+        self.reader = ScreenReader(self.session, self.desktop)
         self.addCleanup(self.reader.close)
         self.steps = []  # (what was pressed, what Orca said)
 
@@ -238,27 +318,32 @@ class OrcaGameTest(unittest.TestCase):
         self.assertTrue([t for t in said if text in t], f"{text!r} unsaid\n{self.report()}")
         presentations = [[]]
         for utterance in said:
-            if " Peg panel" in utterance:  # the focus back in the game's window
+            if self.desktop.peg_panel in utterance:  # the focus back in the game's window
                 presentations.append([])
             presentations[-1].append(utterance)
         for presented in presentations:
             self.assertLessEqual(len([t for t in presented if text in t]), 1, f"{text!r} twice\n{self.report()}")
 
     def wait_engine_heard(self, line, since, what):
-        """line reaches the speech engine, in what speech-dispatcher passed on since."""
-        wait_for(lambda: [text for text in self.reader.engine_heard()[since:] if line in text],
-                 f"speech-dispatcher to pass {what} on",
-                 report=lambda: f"it passed on: {self.reader.engine_heard()[since:]}\n{self.report()}")
+        """line reaches the speech engine, in what speech-dispatcher passed on since, and
+        in the voice of the desktop's language when it has one."""
+        def report():
+            return f"it passed on: {self.reader.engine_heard()[since:]}\n{self.report()}"
+        heard = wait_for(lambda: [(language, voice) for language, voice, text in self.reader.engine_heard()[since:]
+                                  if line in text], f"speech-dispatcher to pass {what} on", report=report)
+        language = self.desktop.speech_language
+        if language is not None:
+            self.assertEqual(set(heard), {(language, VOICES[language])}, f"{what} in another voice\n{report()}")
 
     def focused(self):
         return pyatspi.findDescendant(self.game.window, lambda c: c.getState().contains(pyatspi.STATE_FOCUSED))
 
     def start_game(self):
         start = self.reader.mark()
-        self.game = XGame(BINARY, self.session)
+        self.game = XGame(BINARY, self.session, self.desktop.game_language)
         self.addCleanup(self.game.end)
         # Orca 51 no longer says the role of a frame; the title is what matters.
-        self.reader.wait_said(lambda text: TITLE.match(text), "the title at start", start)
+        self.reader.wait_said(lambda text: self.desktop.title.match(text), "the title at start", start)
         self.steps.append(("start", self.reader.quiet(start)))
 
     def check(self, number):
@@ -267,18 +352,20 @@ class OrcaGameTest(unittest.TestCase):
         hints = len(self.game.hints())
         heard = len(self.reader.engine_heard())
         focus = self.focused()
-        said = self.step("alt+g", lambda text: HINT.search(text) or text.startswith("You won"),
+        hint, won = self.desktop.hint, self.desktop.won
+        said = self.step(self.desktop.check_key, lambda text: hint.search(text) or text.startswith(won),
                          f"the hint of check {number}")
-        if any(text.startswith("You won") for text in said):
+        if any(text.startswith(won) for text in said):
             return False
         wait_for(lambda: len(self.game.hints()) == hints + 1, f"hint line {number}", report=self.game.report)
         line = self.game.hints()[-1]
-        spoken = [text for text in said if HINT.search(text)]
+        spoken = [text for text in said if hint.search(text)]
         self.assertEqual(len(spoken), 1, f"one hint, once\n{self.report()}")
-        self.assertEqual(HINT.search(spoken[0]).group(0), line, self.report())
+        self.assertEqual(hint.search(spoken[0]).group(0), line, self.report())
         self.wait_engine_heard(line, heard, f"hint {number}")
         self.assertEqual(self.focused(), focus, f"the focus moved\n{self.report()}")
-        self.assertFalse([text for text in said if "push button" in text], f"the focus moved\n{self.report()}")
+        self.assertFalse([text for text in said if self.desktop.push_button.search(text)],
+                         f"the focus moved\n{self.report()}")
         return True
 
     def review_lines(self, key, most):
@@ -304,27 +391,32 @@ class OrcaGameTest(unittest.TestCase):
         self.steps.append(("KP_Home to the top", self.review_lines("KP_Home", 15)))
         lines = self.review_lines("KP_Prior", 20)
         self.steps.append(("KP_Prior to the bottom", lines))
+        hint = self.desktop.hint
         for line in lines:
-            self.assertLessEqual(len(HINT.findall(line)), 1, f"hints run together\n{self.report()}")
-        self.assertEqual([HINT.search(line).group(0) for line in lines if HINT.search(line)], self.game.hints(),
+            self.assertLessEqual(len(hint.findall(line)), 1, f"hints run together\n{self.report()}")
+        self.assertEqual([hint.search(line).group(0) for line in lines if hint.search(line)], self.game.hints(),
                          self.report())
 
     def play_to_the_ninth_check(self):
         """Eight checks alternating between two guesses the first two checks proved wrong.
         Returns False if one of those two won."""
-        said = self.step("alt+f", lambda text: text.startswith("Yellow"), "the first frame and its option")
-        self.assertTrue([text for text in said if text.startswith("First Peg panel")], self.report())
+        desktop = self.desktop
+        said = self.step(desktop.first_peg_key, lambda text: text.startswith(desktop.yellow),
+                         "the first frame and its option")
+        self.assertTrue([text for text in said if text.startswith(desktop.first_peg_panel)], self.report())
         if not self.check(1):
             return False
-        self.step("Down", lambda text: text.startswith("Blue"), "the option the arrow chose")
+        self.step("Down", lambda text: text.startswith(desktop.blue), "the option the arrow chose")
         if not self.check(2):
             return False
         for number in range(3, 9):
-            self.step("Up" if number % 2 else "Down", lambda text: text.startswith(("Yellow", "Blue")), "the new option")
+            self.step("Up" if number % 2 else "Down", lambda text: text.startswith((desktop.yellow, desktop.blue)),
+                      "the new option")
             self.assertTrue(self.check(number))
         return True
 
     def test_a_blind_player_hears_every_hint_and_the_ending(self):
+        desktop = self.desktop
         for _ in range(3):  # a code of Yellow, Yellow, Yellow or Blue, Yellow, Yellow wins early
             self.start_game()
             if self.play_to_the_ninth_check():
@@ -336,29 +428,37 @@ class OrcaGameTest(unittest.TestCase):
         else:
             self.fail(f"three games won early\n{self.report()}")
 
-        self.step("Up", lambda text: text.startswith("Yellow"), "the new option")
-        said = self.step("alt+g", lambda text: "Last Guess" in text, "Last Guess")
-        self.assert_once(said, "Last Guess")
-        self.assertFalse([text for text in said if HINT.search(text)], f"a hint before Last Guess\n{self.report()}")
+        self.step("Up", lambda text: text.startswith(desktop.yellow), "the new option")
+        said = self.step(desktop.check_key, lambda text: desktop.last_guess in text, "Last Guess")
+        self.assert_once(said, desktop.last_guess)
+        self.assertFalse([text for text in said if desktop.hint.search(text)],
+                         f"a hint before Last Guess\n{self.report()}")
         heard = len(self.reader.engine_heard())
-        said = self.step("Return", HINT.search, "the ninth hint after Last Guess")
+        said = self.step("Return", desktop.hint.search, "the ninth hint after Last Guess")
         wait_for(lambda: len(self.game.hints()) == 9, "the ninth hint line", report=self.game.report)
         self.wait_engine_heard(self.game.hints()[-1], heard, "the ninth hint")
-        spoken = [HINT.search(text).group(0) for text in said if HINT.search(text)]
+        spoken = [desktop.hint.search(text).group(0) for text in said if desktop.hint.search(text)]
         self.assertEqual(spoken, [self.game.hints()[-1]], self.report())
         # After the returning focus, which would otherwise cut it short.
-        self.assertRegex(said[-1], HINT, self.report())
+        self.assertRegex(said[-1], desktop.hint, self.report())
         self.review_the_log()
 
-        self.step("Down", lambda text: text.startswith("Blue"), "the new option")
-        said = self.step("alt+g", lambda text: "You lose" in text, "You lose")
-        self.assert_once(said, "You lose")
-        self.assertFalse([text for text in said if HINT.search(text)], f"a hint on losing\n{self.report()}")
-        said = self.step("Return", REVEAL.search, "the revealed code")
+        self.step("Down", lambda text: text.startswith(desktop.blue), "the new option")
+        said = self.step(desktop.check_key, lambda text: desktop.lose in text, "You lose")
+        self.assert_once(said, desktop.lose)
+        self.assertFalse([text for text in said if desktop.hint.search(text)], f"a hint on losing\n{self.report()}")
+        said = self.step("Return", desktop.reveal.search, "the revealed code")
         self.assert_once(said, self.game.alert_text())
         self.game.key("Return")
         self.assertEqual(self.game.wait_exit(), 0, self.game.report())
         print(f"\nwhat Orca said, step by step:\n{self.report()}", file=sys.stderr)
+
+
+class GermanOrcaGameTest(OrcaGameTest):
+    """The same game on a German desktop: the game speaks German, and so does Orca, which
+    has speech-dispatcher speak in the voice of its own locale."""
+
+    desktop = GERMAN
 
 
 if __name__ == "__main__":
