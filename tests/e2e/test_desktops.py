@@ -10,6 +10,7 @@ import configparser
 import os
 import shutil
 import sys
+import time
 import unittest
 
 import pyatspi
@@ -77,6 +78,13 @@ class DesktopTest(unittest.TestCase):
         parent = "transient_for" if DESKTOP == "gnome" else "transient"
         return sorted(windows, key=lambda w: bool(w[parent]))
 
+    def settled(self, game, count):
+        """The game's windows, once they stand where they stood a moment before."""
+        before = self.windows(game, count)
+        time.sleep(0.3)
+        after = self.windows(game, count)
+        return after if [w["frame"] for w in after] == [w["frame"] for w in before] else None
+
     def check(self, route, scale, centred=True):
         """The window's title and the desktop entry it is tied to; the box of the revealed
         code, tied to the same; and, if asked, the box's place over the game."""
@@ -107,7 +115,9 @@ class DesktopTest(unittest.TestCase):
             # KWin takes no made-up keys for Wayland clients from outside.
             game.control("I Give Up!").queryAction().doAction(0)
         game.wait_alert("the revealed code")
-        window, box = self.windows(game, 2)
+        self.windows(game, 2)
+        # A window manager may first show a box where it then moves it from.
+        window, box = wait_for(lambda: self.settled(game, 2), "the windows to stay in place", report=game.report)
         for key in ("app", "icon", "desktop_file", "resource_class"):
             if key in window:
                 self.assertEqual(box[key], window[key], box)
