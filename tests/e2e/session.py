@@ -479,6 +479,34 @@ class GnomeShellSession:
         shutil.rmtree(self.root, ignore_errors=True)
 
 
+def runnable_kwin(folder):
+    """kwin_wayland, or a copy of it in folder where it cannot run as it is: the program
+    asks for a capability (CAP_SYS_RESOURCE) in its file, and the kernel refuses to run it
+    where that is not to be had, as in a container; a copy has none."""
+    program = shutil.which("kwin_wayland")
+    try:
+        subprocess.run([program, "--version"], capture_output=True, timeout=30)
+    except PermissionError:
+        program = shutil.copy(program, os.path.join(folder, "kwin_wayland"))
+    return program
+
+
+def desktop_version(desktop):
+    """The major version of GNOME Shell ("gnome") or KWin ("kde") installed, or None."""
+    if desktop == "gnome":
+        if not shutil.which("gnome-shell"):
+            return None
+        output = subprocess.run(["gnome-shell", "--version"], capture_output=True, text=True, timeout=30).stdout
+    else:
+        if not shutil.which("kwin_wayland"):
+            return None
+        with tempfile.TemporaryDirectory() as folder:
+            output = subprocess.run([runnable_kwin(folder), "--version"], capture_output=True, text=True,
+                                    timeout=30).stdout
+    found = re.search(r"(\d+)\.\d+", output)
+    return int(found[1]) if found else None
+
+
 class KWinSession:
     """KWin's virtual backend with Xwayland, on the bus the test runs on, its settings
     (a kdeglobals, if given) in a folder of its own. KWin scripts read what it knows of
@@ -499,13 +527,7 @@ class KWinSession:
                         # What KWin scripts print reaches KWin's output only so.
                         QT_LOGGING_RULES="kwin_scripting.debug=true")
         self.env.pop("DISPLAY", None)
-        # The program asks for a capability (CAP_SYS_RESOURCE) in its file, and the kernel
-        # refuses to run it where that is not to be had, as in a container; a copy has none.
-        self.program = shutil.which("kwin_wayland")
-        try:
-            subprocess.run([self.program, "--version"], env=self.env, capture_output=True, timeout=30)
-        except PermissionError:
-            self.program = shutil.copy(self.program, os.path.join(self.root, "kwin_wayland"))
+        self.program = runnable_kwin(self.root)
         self.log = open(os.path.join(self.root, "kwin.log"), "w+")
         self.kwin = subprocess.Popen(
             [self.program, "--virtual", "--width", str(size[0]), "--height", str(size[1]), "--scale", str(scale),

@@ -8,18 +8,20 @@ Usage: dbus-run-session -- python3 test_desktops.py PATH_TO_CHROMAQUIZ DESKTOP_E
 
 import configparser
 import os
-import shutil
 import sys
 import time
 import unittest
 
 import pyatspi
 
-from session import Game, GnomeShellSession, KWinSession, wait_for
+from session import Game, GnomeShellSession, KWinSession, desktop_version, wait_for
 
 BINARY = ENTRY = ICON = DESKTOP = None
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PROGRAMS = {"gnome": "gnome-shell", "kde": "kwin_wayland"}
+# The major versions whose interfaces the sessions were written for: the shell's extensions
+# and KWin's scripting changed after them.
+VERSIONS = {"gnome": {43}, "kde": {5}}
 # (route, monitor scale); GNOME scales in one session, KWin starts anew for each scale.
 CASES = {
     "gnome": [("wayland", 1), ("wayland", 1.25), ("wayland", 2), ("xcb", 1), ("xcb", 1.25), ("xcb", 2)],
@@ -149,8 +151,10 @@ def add_cases():
 if __name__ == "__main__":
     BINARY, ENTRY, ICON, DESKTOP = sys.argv[1:5]
     del sys.argv[1:5]
-    if not shutil.which(PROGRAMS[DESKTOP]):
-        print(f"skipped: {PROGRAMS[DESKTOP]} is not installed")
+    version = desktop_version(DESKTOP)
+    if version not in VERSIONS[DESKTOP]:
+        known = "is not installed" if version is None else f"{version} is not known here"
+        print(f"skipped: {PROGRAMS[DESKTOP]} {known}")
         sys.exit(77)
     add_cases()
     unittest.main(verbosity=2, warnings=False)  # keeps the filter set in session.py
