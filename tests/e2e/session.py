@@ -5,17 +5,23 @@ a headless Wayland compositor, and the built game driven from outside (xdotool, 
 and read as a screen reader reads it (AT-SPI). Every process started here is ended here,
 by its own process id."""
 
+import json
 import os
 import re
+import shlex
+import signal
 import shutil
+import struct
 import subprocess
 import tempfile
 import time
 import warnings
+import zlib
 
 # pyatspi still calls the AT-SPI interfaces by their older names.
 warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 import pyatspi  # noqa: E402
+from gi.repository import Gio, GLib  # noqa: E402
 
 POLL = 0.01
 
@@ -41,6 +47,41 @@ def wait_for(probe, what, timeout=15.0, report=None):
             seen = f"\n{report()}" if report else ""
             raise Timeout(f"timed out waiting for {what}{detail}{seen}")
         time.sleep(POLL)
+
+
+def write_png(path, width, height, rgb):
+    """Writes 8-bit RGB pixels, row after row, as a PNG file."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    rows = b"".join(b"\0" + rgb[3 * width * y:3 * width * (y + 1)] for y in range(height))
+    with open(path, "wb") as png:
+        png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                  + chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))
+
+
+def children(pid):
+    """The ids of the processes that pid started and that still run."""
+    found = []
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                # The parent's id follows the command's name, which is in brackets.
+                if int(stat.read().rpartition(")")[2].split()[1]) == pid:
+                    found.append(int(entry))
+        except (OSError, ValueError, IndexError):
+            pass
+    return found
+
+
+def stop_with_children(process):
+    """Stops a compositor and then whatever it started (its Xwayland) that outlived it."""
+    left = children(process.pid)
+    stop(process)
+    for pid in left:
+        try:
+            os.kill(pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
 
 
 def stop(process):
@@ -289,3 +330,318 @@ class XGame(Game):
     def close_control(self):
         result = self.session.run("wmctrl", "-i", "-c", self.xid)
         assert result.returncode == 0, result.stderr
+
+
+def desktop_data(data, entries, icons):
+    """Puts desktop entries and their scalable icons in a data folder of a session's own,
+    where desktops look them up."""
+    os.makedirs(os.path.join(data, "applications"))
+    os.makedirs(os.path.join(data, "icons", "hicolor", "scalable", "apps"))
+    for entry in entries:
+        shutil.copy(entry, os.path.join(data, "applications"))
+    for icon in icons:
+        shutil.copy(icon, os.path.join(data, "icons", "hicolor", "scalable", "apps"))
+
+
+class GnomeShellSession:
+    """GNOME Shell's headless backend with one virtual monitor, on the bus the test runs
+    on, its settings, extensions and desktop entries in folders of its own. The shell's
+    Eval, opened by a test extension, reads and drives it."""
+
+    EXTENSION = "unsafe-for-tests@chromaquiz.io"
+
+    def __init__(self, extension_dir, monitor="1600x1000", dark=False, entries=(), icons=(), programs=()):
+        self.root = tempfile.mkdtemp(prefix="chromaquiz-gnome-")
+        runtime, config, data = (os.path.join(self.root, name) for name in ("runtime", "config", "data"))
+        for folder in (runtime, config, data):
+            os.makedirs(folder, mode=0o700)
+        shutil.copytree(extension_dir, os.path.join(data, "gnome-shell", "extensions", self.EXTENSION))
+        desktop_data(data, entries, icons)
+        # The keyfile backend, unlike the memory one, is read at start: the extension and
+        # the fractional scales must be there when the shell comes up.
+        settings = os.path.join(config, "glib-2.0", "settings")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "keyfile"), "w") as keyfile:
+            keyfile.write(f"[org/gnome/shell]\nenabled-extensions=['{self.EXTENSION}']\n"
+                          "welcome-dialog-last-shown-version='999'\n"
+                          "[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n"
+                          "[org/gnome/desktop/interface]\nenable-animations=false\n"
+                          f"color-scheme='{'prefer-dark' if dark else 'default'}'\n")
+        self.socket = "chromaquiz-gnome"
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
+                        GSETTINGS_BACKEND="keyfile", WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland",
+                        XDG_CURRENT_DESKTOP="GNOME")
+        self.env.pop("DISPLAY", None)
+        # GLib passes over a desktop entry whose program is not on the path.
+        self.env["PATH"] = os.pathsep.join([*programs, os.environ.get("PATH", os.defpath)])
+        # The shell asks logind on the system bus for the session it runs in, and gives up
+        # at start without a bus there; the test's own bus stands in, with no logind on it.
+        self.env["DBUS_SYSTEM_BUS_ADDRESS"] = os.environ["DBUS_SESSION_BUS_ADDRESS"]
+        self.log = open(os.path.join(self.root, "shell.log"), "w+")
+        self.shell = subprocess.Popen(
+            ["gnome-shell", "--headless", "--virtual-monitor", monitor, "--wayland",
+             f"--wayland-display={self.socket}"],
+            env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        try:
+            wait_for(lambda: self.shell.poll() is not None or self._ready(), "GNOME Shell to start",
+                     timeout=60, report=self.report)
+            if self.shell.poll() is not None:
+                raise RuntimeError(f"GNOME Shell did not start:\n{self.report()}")
+            # Xwayland's display, which the shell chose and set in its own environment.
+            self.env["DISPLAY"] = self.eval("imports.gi.GLib.getenv('DISPLAY')")
+            self.env["XAUTHORITY"] = self.eval("imports.gi.GLib.getenv('XAUTHORITY')") or ""
+            # A new virtual keyboard takes a moment to get its keymap: made now, not at the
+            # first key.
+            self.key()
+        except BaseException:
+            self.close()
+            raise
+
+    def _ready(self):
+        # Eval is refused until the extension is on; wait_for takes the error as a no.
+        return self.eval("!imports.ui.main.layoutManager._startingUp && !imports.ui.main.overview.visible")
+
+    def report(self):
+        self.log.seek(0)
+        lines = [line for line in self.log.read().splitlines() if "fd limit" not in line]
+        return "GNOME Shell's output, its end:\n" + "\n".join(lines[-40:])
+
+    def call(self, destination, path, method, signature=None, *args):
+        """A method's reply on the test's bus, as Python values."""
+        interface, _, name = method.rpartition(".")
+        parameters = GLib.Variant(signature, args) if signature else None
+        return self.bus.call_sync(destination, path, interface, name, parameters, None,
+                                  Gio.DBusCallFlags.NONE, 30000, None).unpack()
+
+    def eval(self, code):
+        """The value of JavaScript code run in the shell, through JSON."""
+        success, value = self.call("org.gnome.Shell", "/org/gnome/Shell", "org.gnome.Shell.Eval", "(s)", code)
+        if not success:
+            raise RuntimeError(f"Eval of {code!r}: {value or 'refused'}")
+        return json.loads(value) if value else None
+
+    def set_scale(self, scale):
+        """Gives the one monitor the supported scale nearest to the one asked, and returns it."""
+        config = ("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig")
+        serial, monitors, _, _ = self.call(*config, "org.gnome.Mutter.DisplayConfig.GetCurrentState")
+        (connector, *_), modes, _ = monitors[0]
+        mode = next(m for m in modes if m[6].get("is-current"))
+        nearest = min(mode[5], key=lambda supported: abs(supported - scale))
+        self.call(*config, "org.gnome.Mutter.DisplayConfig.ApplyMonitorsConfig", "(uua(iiduba(ssa{sv}))a{sv})",
+                  serial, 1, [(0, 0, nearest, 0, True, [(connector, mode[0], {})])], {})
+        wait_for(lambda: abs(self.eval("global.display.get_monitor_scale(0)") - nearest) < 1e-6,
+                 f"the monitor to take scale {nearest}", report=self.report)
+        return nearest
+
+    def windows(self):
+        """Every window the shell manages, as the shell knows it."""
+        return self.eval("""global.display.list_all_windows().map(w => {
+            const app = imports.gi.Shell.WindowTracker.get_default().get_window_app(w);
+            const frame = w.get_frame_rect(), buffer = w.get_buffer_rect();
+            return {id: w.get_id(), title: w.get_title(), pid: w.get_pid(), wm_class: w.get_wm_class(),
+                    client: w.get_client_type() === 0 ? 'wayland' : 'x11', type: w.get_window_type(),
+                    decorated: w.decorated, transient_for: w.get_transient_for()?.get_id() ?? null,
+                    focus: w.has_focus(), app: app?.get_id() ?? null,
+                    icon: app?.get_icon()?.to_string() ?? null,
+                    frame: [frame.x, frame.y, frame.width, frame.height],
+                    buffer: [buffer.x, buffer.y, buffer.width, buffer.height]};
+        })""")
+
+    def key(self, *keys):
+        """Presses and lets go the keys, each name as Clutter has it (Alt_L, i), held in
+        turn: alt+i is key('Alt_L', 'i')."""
+        self.eval(f"""(() => {{
+            const Clutter = imports.gi.Clutter, GLib = imports.gi.GLib;
+            global._chromaquizKeyboard ??= Clutter.get_default_backend().get_default_seat()
+                .create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
+            const keyboard = global._chromaquizKeyboard, keys = {json.dumps(list(keys))};
+            for (const key of keys)
+                keyboard.notify_keyval(GLib.get_monotonic_time(), Clutter[`KEY_${{key}}`], Clutter.KeyState.PRESSED);
+            for (const key of keys.reverse())
+                keyboard.notify_keyval(GLib.get_monotonic_time(), Clutter[`KEY_${{key}}`], Clutter.KeyState.RELEASED);
+        }})()""")
+
+    def screenshot(self, path, area=None):
+        """The screen, or an area of it in logical pixels (x, y, width, height), in the
+        monitor's own pixels, to a PNG file."""
+        shot = ("org.gnome.Shell.Screenshot", "/org/gnome/Shell/Screenshot")
+        if area is None:
+            success, _ = self.call(*shot, "org.gnome.Shell.Screenshot.Screenshot", "(bbs)", False, False, path)
+        else:
+            success, _ = self.call(*shot, "org.gnome.Shell.Screenshot.ScreenshotArea", "(iiiibs)", *area, False, path)
+        if not success:
+            raise RuntimeError(f"the shell took no screenshot to {path}")
+
+    def close(self):
+        stop_with_children(self.shell)
+        self.log.close()
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def runnable_kwin(folder):
+    """kwin_wayland, or a copy of it in folder where it cannot run as it is: the program
+    asks for a capability (CAP_SYS_RESOURCE) in its file, and the kernel refuses to run it
+    where that is not to be had, as in a container; a copy has none."""
+    program = shutil.which("kwin_wayland")
+    try:
+        subprocess.run([program, "--version"], capture_output=True, timeout=30)
+    except PermissionError:
+        program = shutil.copy(program, os.path.join(folder, "kwin_wayland"))
+    return program
+
+
+def desktop_version(desktop):
+    """The major version of GNOME Shell ("gnome") or KWin ("kde") installed, or None."""
+    if desktop == "gnome":
+        if not shutil.which("gnome-shell"):
+            return None
+        output = subprocess.run(["gnome-shell", "--version"], capture_output=True, text=True, timeout=30).stdout
+    else:
+        if not shutil.which("kwin_wayland"):
+            return None
+        with tempfile.TemporaryDirectory() as folder:
+            output = subprocess.run([runnable_kwin(folder), "--version"], capture_output=True, text=True,
+                                    timeout=30).stdout
+    found = re.search(r"(\d+)\.\d+", output)
+    return int(found[1]) if found else None
+
+
+class KWinSession:
+    """KWin's virtual backend with Xwayland, on the bus the test runs on, its settings
+    (a kdeglobals, if given) in a folder of its own. KWin scripts read what it knows of
+    the windows; its screenshot interface, open to any caller here, shows them."""
+
+    def __init__(self, size=(1600, 1000), scale=1, kdeglobals=None, entries=(), icons=()):
+        self.root = tempfile.mkdtemp(prefix="chromaquiz-kwin-")
+        runtime, config, data = (os.path.join(self.root, name) for name in ("runtime", "config", "data"))
+        for folder in (runtime, config, data):
+            os.makedirs(folder, mode=0o700)
+        desktop_data(data, entries, icons)
+        if kdeglobals:
+            shutil.copy(kdeglobals, os.path.join(config, "kdeglobals"))
+        self.socket = "chromaquiz-kwin"
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
+                        WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP="KDE",
+                        KDE_SESSION_VERSION="5", KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1",
+                        # What KWin scripts print reaches KWin's output only so.
+                        QT_LOGGING_RULES="kwin_scripting.debug=true")
+        self.env.pop("DISPLAY", None)
+        self.program = runnable_kwin(self.root)
+        self.log = open(os.path.join(self.root, "kwin.log"), "w+")
+        self.kwin = subprocess.Popen(
+            [self.program, "--virtual", "--width", str(size[0]), "--height", str(size[1]), "--scale", str(scale),
+             "--xwayland", "--socket", self.socket, "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities",
+             # What KWin starts once Xwayland is up, one command line an argument, gets
+             # Xwayland's display in its environment.
+             shlex.join(["sh", "-c", 'printf "%s\\n" "$DISPLAY" > "$0.new" && mv "$0.new" "$0"',
+                         os.path.join(self.root, "display")])],
+            env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        self.scripts = 0
+        try:
+            wait_for(lambda: self.kwin.poll() is not None or self.display(), "KWin and its Xwayland to start",
+                     timeout=60, report=self.report)
+            if self.kwin.poll() is not None:
+                raise RuntimeError(f"KWin did not start:\n{self.report()}")
+            self.env["DISPLAY"] = self.display()
+            # Its scripting may come up after Xwayland.
+            wait_for(lambda: self.windows(timeout=2) is not None, "KWin to run scripts", timeout=60,
+                     report=self.report)
+        except BaseException:
+            self.close()
+            raise
+
+    def display(self):
+        """The X display KWin's Xwayland serves, once it does."""
+        try:
+            with open(os.path.join(self.root, "display")) as display:
+                return display.read().strip()
+        except FileNotFoundError:
+            return None
+
+    def report(self):
+        self.log.seek(0)
+        return "KWin's output, its end:\n" + "\n".join(self.log.read().splitlines()[-40:])
+
+    def call(self, destination, path, method, signature=None, *args, fds=None):
+        interface, _, name = method.rpartition(".")
+        parameters = GLib.Variant(signature, args) if signature else None
+        if fds is None:
+            return self.bus.call_sync(destination, path, interface, name, parameters, None,
+                                      Gio.DBusCallFlags.NONE, 30000, None).unpack()
+        reply, _ = self.bus.call_with_unix_fd_list_sync(destination, path, interface, name, parameters, None,
+                                                        Gio.DBusCallFlags.NONE, 30000, fds, None)
+        return reply.unpack()
+
+    def script(self, code):
+        """Runs a KWin script; what it prints goes to KWin's output."""
+        self.scripts += 1
+        path = os.path.join(self.root, f"script-{self.scripts}.js")
+        with open(path, "w") as script:
+            script.write(code)
+        name = f"chromaquiz-{self.scripts}"
+        number, = self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting.loadScript", "(ss)", path, name)
+        if number < 0:
+            raise RuntimeError(f"KWin did not load {path}")
+        self.call("org.kde.KWin", f"/{number}", "org.kde.kwin.Script.run")
+        return name
+
+    def windows(self, timeout=15.0):
+        """Every window KWin manages, as it knows it."""
+        marker = f"CHROMAQUIZ-WINDOWS-{self.scripts + 1} "
+        name = self.script("const rect = r => r ? [r.x, r.y, r.width, r.height] : null;\n"
+                           "print(%r + JSON.stringify(workspace.clientList().map(c => ({"
+                           "caption: c.caption, pid: c.pid, resource_class: String(c.resourceClass), "
+                           "resource_name: String(c.resourceName), desktop_file: c.desktopFileName, "
+                           "x11: !!c.windowId, transient: c.transient, no_border: c.noBorder, "
+                           "active: c.active, frame: rect(c.frameGeometry), "
+                           "buffer: rect(c.bufferGeometry)}))));" % marker)
+
+        def printed():
+            self.log.seek(0)
+            found = re.search("^(?:js: )?" + re.escape(marker) + "(.*)$", self.log.read(), re.M)
+            return (json.loads(found[1]),) if found else None  # a list, and true even when empty
+        try:
+            return wait_for(printed, "KWin's list of windows", timeout=timeout, report=self.report)[0]
+        finally:
+            self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting.unloadScript", "(s)", name)
+
+    def screenshot(self, path, area=None):
+        """The screen, or an area of it in logical pixels (x, y, width, height), in the
+        screen's own pixels, to a PNG file."""
+        read_end, write_end = os.pipe()
+        options = {"native-resolution": GLib.Variant("b", True)}
+        try:
+            fds = Gio.UnixFDList()
+            fds.append(write_end)
+            shot = ("org.kde.KWin", "/org/kde/KWin/ScreenShot2")
+            if area is None:
+                info, = self.call(*shot, "org.kde.KWin.ScreenShot2.CaptureWorkspace", "(a{sv}h)", options, 0, fds=fds)
+            else:
+                info, = self.call(*shot, "org.kde.KWin.ScreenShot2.CaptureArea", "(iiuua{sv}h)", *area, options, 0,
+                                  fds=fds)
+            width, height, stride = info["width"], info["height"], info["stride"]
+            # Read to the image's size: the fd list keeps a writing end open here.
+            pixels = bytearray()
+            while len(pixels) < stride * height:
+                chunk = os.read(read_end, stride * height - len(pixels))
+                if not chunk:
+                    break
+                pixels += chunk
+        finally:
+            os.close(read_end)
+            os.close(write_end)
+        # QImage's 32-bit formats lie in memory as B, G, R, A.
+        rgb = bytearray(3 * width * height)
+        for y in range(height):
+            row = pixels[y * stride:y * stride + 4 * width]
+            for channel, offset in ((0, 2), (1, 1), (2, 0)):
+                rgb[3 * width * y + channel:3 * width * (y + 1):3] = row[offset::4]
+        write_png(path, width, height, bytes(rgb))
+        return info
+
+    def close(self):
+        stop_with_children(self.kwin)
+        self.log.close()
+        shutil.rmtree(self.root, ignore_errors=True)

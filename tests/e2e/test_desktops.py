@@ -1,0 +1,160 @@
+# Copyright (c) 2026 The Chromaquiz developers
+# SPDX-License-Identifier: MIT
+"""The built game on GNOME Shell or KWin, headless, as a Wayland client and through
+Xwayland at several monitor scales: what the desktop tells of the window (its title, and
+the desktop entry and icon it is tied to) and where a message box opens. Exits with 77,
+skipped, where the desktop is not installed.
+Usage: dbus-run-session -- python3 test_desktops.py PATH_TO_CHROMAQUIZ DESKTOP_ENTRY ICON gnome|kde"""
+
+import configparser
+import os
+import sys
+import time
+import unittest
+
+import pyatspi
+
+from session import Game, GnomeShellSession, KWinSession, desktop_version, wait_for
+
+BINARY = ENTRY = ICON = DESKTOP = None
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+PROGRAMS = {"gnome": "gnome-shell", "kde": "kwin_wayland"}
+# The major versions whose interfaces the sessions were written for: the shell's extensions
+# and KWin's scripting changed after them.
+VERSIONS = {"gnome": {43}, "kde": {5}}
+# (route, monitor scale); GNOME scales in one session, KWin starts anew for each scale.
+CASES = {
+    "gnome": [("wayland", 1), ("wayland", 1.25), ("wayland", 2), ("xcb", 1), ("xcb", 1.25), ("xcb", 2)],
+    "kde": [("wayland", 1), ("wayland", 2), ("xcb", 1), ("xcb", 2)],
+}
+# Mutter 43 centres a window over its parent only if it knows it as a dialog, which Qt 6.4
+# has no means to tell it on Wayland: the boxes go where any new window would.
+KNOWN_MISPLACED = {("gnome", "wayland")}
+# Qt on X11 allows for the frame on placing a box, and the window manager adds it again:
+# the box's centre may stand off the game's by about a title bar.
+SLACK = 48
+
+
+def entry():
+    parser = configparser.RawConfigParser(interpolation=None)
+    parser.optionxform = str
+    parser.read(ENTRY, encoding="utf-8")
+    return parser["Desktop Entry"]
+
+
+class DesktopTest(unittest.TestCase):
+    session = None
+    session_scale = None
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.session is not None:
+            cls.session.close()
+
+    def start(self, route, scale):
+        cls = type(self)
+        if DESKTOP == "gnome":
+            if cls.session is None:
+                cls.session = GnomeShellSession(os.path.join(SOURCE, "tests", "support", "gnome-shell-unsafe"),
+                                                entries=[ENTRY], icons=[ICON],
+                                                programs=[os.path.dirname(os.path.abspath(BINARY))])
+            cls.session.set_scale(scale)
+        elif cls.session_scale != scale:
+            if cls.session is not None:
+                cls.session.close()
+                cls.session = None
+            cls.session = KWinSession(scale=scale, entries=[ENTRY], icons=[ICON])
+            cls.session_scale = scale
+        self.session.env["QT_QPA_PLATFORM"] = route
+        game = Game(BINARY, self.session)
+        self.addCleanup(game.end)
+        return game
+
+    def windows(self, game, count):
+        """The game's windows as the desktop knows them, once there are so many, the
+        first one the game's own."""
+        def mine():
+            windows = [w for w in self.session.windows() if w["pid"] == game.process.pid]
+            return windows if len(windows) == count else None
+        windows = wait_for(mine, f"{count} of the game's windows", report=game.report)
+        parent = "transient_for" if DESKTOP == "gnome" else "transient"
+        return sorted(windows, key=lambda w: bool(w[parent]))
+
+    def settled(self, game, count):
+        """The game's windows, once they stand where they stood a moment before."""
+        before = self.windows(game, count)
+        time.sleep(0.3)
+        after = self.windows(game, count)
+        return after if [w["frame"] for w in after] == [w["frame"] for w in before] else None
+
+    def check(self, route, scale, centred=True):
+        """The window's title and the desktop entry it is tied to; the box of the revealed
+        code, tied to the same; and, if asked, the box's place over the game."""
+        game = self.start(route, scale)
+        window, = self.windows(game, 1)
+        desktop_entry = entry()
+        entry_id = os.path.splitext(os.path.basename(ENTRY))[0]
+        if DESKTOP == "gnome":
+            self.assertEqual(window["title"], "Chromaquiz", window)
+            # The shell tied the window to the desktop entry, and so to its name and icon.
+            self.assertEqual(window["app"], f"{entry_id}.desktop", window)
+            self.assertEqual(window["icon"], desktop_entry["Icon"], window)
+            # By the access key, as a player would: the shell must give the window the
+            # keyboard, and the game must know it has it, or the keys go nowhere.
+            wait_for(lambda: self.windows(game, 1)[0]["focus"], "the game's window to have the focus",
+                     report=game.report)
+            wait_for(lambda: game.window.getState().contains(pyatspi.STATE_ACTIVE), "the game to know it is active",
+                     report=game.report)
+            self.session.key("Alt_L", "i")
+        else:
+            self.assertEqual(window["caption"], "Chromaquiz", window)
+            self.assertFalse(window["no_border"], window)
+            if route == "wayland":
+                # KWin takes a Wayland window's icon from the desktop entry it names.
+                self.assertEqual(window["desktop_file"], entry_id, window)
+            else:
+                self.assertEqual(window["resource_class"], desktop_entry["StartupWMClass"].lower(), window)
+            # KWin takes no made-up keys for Wayland clients from outside.
+            game.control("I Give Up!").queryAction().doAction(0)
+        game.wait_alert("the revealed code")
+        self.windows(game, 2)
+        # A window manager may first show a box where it then moves it from.
+        window, box = wait_for(lambda: self.settled(game, 2), "the windows to stay in place", report=game.report)
+        for key in ("app", "icon", "desktop_file", "resource_class"):
+            if key in window:
+                self.assertEqual(box[key], window[key], box)
+        if centred:
+            gx, gy, gwidth, gheight = window["frame"]
+            bx, by, bwidth, bheight = box["frame"]
+            dx, dy = (bx + bwidth / 2) - (gx + gwidth / 2), (by + bheight / 2) - (gy + gheight / 2)
+            self.assertTrue(abs(dx) <= SLACK and abs(dy) <= SLACK,
+                            f"game {window['frame']}, box {box['frame']} at scale {scale}")
+
+
+def add_cases():
+    for route, scale in CASES[DESKTOP]:
+        name = f"test_{route}_at_scale_{scale:g}".replace(".", "_")
+
+        def whole(self, route=route, scale=scale):
+            self.check(route, scale)
+        if (DESKTOP, route) not in KNOWN_MISPLACED:
+            setattr(DesktopTest, f"{name}_title_entry_icon_and_centred_box", whole)
+            continue
+
+        # All but the box's place, which alone may fail here.
+        def identity(self, route=route, scale=scale):
+            self.check(route, scale, centred=False)
+        setattr(DesktopTest, f"{name}_title_entry_and_icon", identity)
+        setattr(DesktopTest, f"{name}_message_box_centred_over_the_game", unittest.expectedFailure(whole))
+
+
+if __name__ == "__main__":
+    BINARY, ENTRY, ICON, DESKTOP = sys.argv[1:5]
+    del sys.argv[1:5]
+    version = desktop_version(DESKTOP)
+    if version not in VERSIONS[DESKTOP]:
+        known = "is not installed" if version is None else f"{version} is not known here"
+        print(f"skipped: {PROGRAMS[DESKTOP]} {known}")
+        sys.exit(77)
+    add_cases()
+    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in session.py
