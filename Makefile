@@ -16,6 +16,10 @@ endif
 # each of its regional forms, with kana and Hangul.
 script_fonts := fonts-dejavu-core fonts-noto-cjk
 
+# The desktops the end-to-end tests run the game on, headless: GNOME Shell, and KWin with
+# its Xwayland and Breeze's title bars.
+desktops := gnome-shell kwin-wayland breeze
+
 # What each target needs from Debian's packages; `deps-NAME` installs those of NAME_packages
 # that are missing. Only the targets that a user asks for by name install: plain `make`
 # (`all`), `install` and `dist` take what is there. Where releases name a package differently, an entry gives the names
@@ -25,7 +29,7 @@ build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev qt6-tools-
 run_packages := $(build_packages) qt6-wayland
 test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils x11-xkb-utils openbox dbus at-spi2-core python3-pyatspi \
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3 git \
-	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts)
+	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts) $(desktops)
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck
 bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
 package_packages := $(build_packages) dpkg-dev file git
