@@ -519,12 +519,14 @@ class KWinSession:
     the windows; its screenshot interface, open to any caller here, shows them."""
 
     # What KWin's major versions name differently: where on the bus a loaded script is
-    # run, and the scripts' list of windows.
-    SCRIPTING = {5: ("/{}", "workspace.clientList()"), 6: ("/Scripting/Script{}", "workspace.windowList()")}
+    # run, the scripts' list of windows, and whether a window is an X11 one (KWin 6 shows
+    # scripts no X11 window id: unknown).
+    SCRIPTING = {5: ("/{}", "workspace.clientList()", "!!c.windowId"),
+                 6: ("/Scripting/Script{}", "workspace.windowList()", "null")}
 
     def __init__(self, size=(1600, 1000), scale=1, kdeglobals=None, entries=(), icons=()):
         self.version = desktop_version("kde")
-        self.script_path, self.window_list = self.SCRIPTING[self.version]
+        self.script_path, self.window_list, self.x11 = self.SCRIPTING[self.version]
         self.root = tempfile.mkdtemp(prefix="chromaquiz-kwin-")
         runtime, config, data = (os.path.join(self.root, name) for name in ("runtime", "config", "data"))
         for folder in (runtime, config, data):
@@ -532,6 +534,16 @@ class KWinSession:
         desktop_data(data, entries, icons)
         if kdeglobals:
             shutil.copy(kdeglobals, os.path.join(config, "kdeglobals"))
+        if self.version >= 6:
+            # KWin 6 makes the virtual screen --scale times the size, as KWin 5 did, but then
+            # gives it the scale its own settings have for a screen it has not met, 1: the
+            # scale goes in those settings.
+            mode = {"width": size[0] * scale, "height": size[1] * scale, "refreshRate": 60000}
+            with open(os.path.join(config, "kwinoutputconfig.json"), "w") as outputs:
+                json.dump([{"name": "outputs", "data": [{"connectorName": "Virtual-0", "mode": mode, "scale": scale}]},
+                           {"name": "setups", "data": [{"lidClosed": False, "outputs": [
+                               {"enabled": True, "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}],
+                          outputs)
         self.socket = "chromaquiz-kwin"
         self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
                         WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP="KDE",
@@ -606,9 +618,9 @@ class KWinSession:
                            "print(%r + JSON.stringify(%s.map(c => ({"
                            "caption: c.caption, pid: c.pid, resource_class: String(c.resourceClass), "
                            "resource_name: String(c.resourceName), desktop_file: c.desktopFileName, "
-                           "x11: !!c.windowId, transient: c.transient, no_border: c.noBorder, "
+                           "x11: %s, transient: c.transient, no_border: c.noBorder, "
                            "active: c.active, frame: rect(c.frameGeometry), "
-                           "buffer: rect(c.bufferGeometry)}))));" % (marker, self.window_list))
+                           "buffer: rect(c.bufferGeometry)}))));" % (marker, self.window_list, self.x11))
 
         def printed():
             self.log.seek(0)

@@ -32,6 +32,10 @@ CASES = {
 # means to tell it on Wayland: the boxes go where any new window would. Mutter 48 learns it
 # from Qt 6.8, which speaks the xdg-dialog protocol, and centres them.
 KNOWN_MISPLACED = {("gnome", 43, "wayland")}
+# (desktop, major version, route) where KWin names the desktop entry it ties the window
+# to (and so its icon): KWin 5 for a Wayland window alone, KWin 6 also for an X11 one,
+# which it finds by its class, the entry's StartupWMClass.
+ENTRY_NAMED = {("kde", 5, "wayland"), ("kde", 6, "wayland"), ("kde", 6, "xcb")}
 # Qt on X11 allows for the frame on placing a box, and the window manager adds it again:
 # the box's centre may stand off the game's by about a title bar.
 SLACK = 48
@@ -111,10 +115,9 @@ class DesktopTest(unittest.TestCase):
         else:
             self.assertEqual(window["caption"], "Chromaquiz", window)
             self.assertFalse(window["no_border"], window)
-            if route == "wayland":
-                # KWin takes a Wayland window's icon from the desktop entry it names.
+            if (DESKTOP, VERSION, route) in ENTRY_NAMED:
                 self.assertEqual(window["desktop_file"], entry_id, window)
-            else:
+            if route == "xcb":
                 self.assertEqual(window["resource_class"], desktop_entry["StartupWMClass"].lower(), window)
             # KWin takes no made-up keys for Wayland clients from outside.
             game.control("I Give Up!").queryAction().doAction(0)
