@@ -355,7 +355,12 @@ class GnomeShellSession:
         runtime, config, data = (os.path.join(self.root, name) for name in ("runtime", "config", "data"))
         for folder in (runtime, config, data):
             os.makedirs(folder, mode=0o700)
-        shutil.copytree(extension_dir, os.path.join(data, "gnome-shell", "extensions", self.EXTENSION))
+        self.version = desktop_version("gnome")
+        extension = os.path.join(data, "gnome-shell", "extensions", self.EXTENSION)
+        shutil.copytree(extension_dir, extension)
+        if self.version < 45:
+            # The shell took its extensions as scripts, not yet as ES modules.
+            os.replace(os.path.join(extension, "extension-imports.js"), os.path.join(extension, "extension.js"))
         desktop_data(data, entries, icons)
         # The keyfile backend, unlike the memory one, is read at start: the extension and
         # the fractional scales must be there when the shell comes up.
@@ -399,8 +404,9 @@ class GnomeShellSession:
             raise
 
     def _ready(self):
-        # Eval is refused until the extension is on; wait_for takes the error as a no.
-        return self.eval("!imports.ui.main.layoutManager._startingUp && !imports.ui.main.overview.visible")
+        # Eval is refused until the extension is on; wait_for takes the error as a no. Main
+        # is the shell's, in the scope Eval runs code in, under every version.
+        return self.eval("!Main.layoutManager._startingUp && !Main.overview.visible")
 
     def report(self):
         self.log.seek(0)
@@ -512,7 +518,15 @@ class KWinSession:
     (a kdeglobals, if given) in a folder of its own. KWin scripts read what it knows of
     the windows; its screenshot interface, open to any caller here, shows them."""
 
+    # What KWin's major versions name differently: where on the bus a loaded script is
+    # run, the scripts' list of windows, and whether a window is an X11 one (KWin 6 shows
+    # scripts no X11 window id: unknown).
+    SCRIPTING = {5: ("/{}", "workspace.clientList()", "!!c.windowId"),
+                 6: ("/Scripting/Script{}", "workspace.windowList()", "null")}
+
     def __init__(self, size=(1600, 1000), scale=1, kdeglobals=None, entries=(), icons=()):
+        self.version = desktop_version("kde")
+        self.script_path, self.window_list, self.x11 = self.SCRIPTING[self.version]
         self.root = tempfile.mkdtemp(prefix="chromaquiz-kwin-")
         runtime, config, data = (os.path.join(self.root, name) for name in ("runtime", "config", "data"))
         for folder in (runtime, config, data):
@@ -520,10 +534,20 @@ class KWinSession:
         desktop_data(data, entries, icons)
         if kdeglobals:
             shutil.copy(kdeglobals, os.path.join(config, "kdeglobals"))
+        if self.version >= 6:
+            # KWin 6 makes the virtual screen --scale times the size, as KWin 5 did, but then
+            # gives it the scale its own settings have for a screen it has not met, 1: the
+            # scale goes in those settings.
+            mode = {"width": size[0] * scale, "height": size[1] * scale, "refreshRate": 60000}
+            with open(os.path.join(config, "kwinoutputconfig.json"), "w") as outputs:
+                json.dump([{"name": "outputs", "data": [{"connectorName": "Virtual-0", "mode": mode, "scale": scale}]},
+                           {"name": "setups", "data": [{"lidClosed": False, "outputs": [
+                               {"enabled": True, "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}],
+                          outputs)
         self.socket = "chromaquiz-kwin"
         self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
                         WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP="KDE",
-                        KDE_SESSION_VERSION="5", KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1",
+                        KDE_SESSION_VERSION=str(self.version), KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1",
                         # What KWin scripts print reaches KWin's output only so.
                         QT_LOGGING_RULES="kwin_scripting.debug=true")
         self.env.pop("DISPLAY", None)
@@ -584,19 +608,19 @@ class KWinSession:
         number, = self.call("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting.loadScript", "(ss)", path, name)
         if number < 0:
             raise RuntimeError(f"KWin did not load {path}")
-        self.call("org.kde.KWin", f"/{number}", "org.kde.kwin.Script.run")
+        self.call("org.kde.KWin", self.script_path.format(number), "org.kde.kwin.Script.run")
         return name
 
     def windows(self, timeout=15.0):
         """Every window KWin manages, as it knows it."""
         marker = f"CHROMAQUIZ-WINDOWS-{self.scripts + 1} "
         name = self.script("const rect = r => r ? [r.x, r.y, r.width, r.height] : null;\n"
-                           "print(%r + JSON.stringify(workspace.clientList().map(c => ({"
+                           "print(%r + JSON.stringify(%s.map(c => ({"
                            "caption: c.caption, pid: c.pid, resource_class: String(c.resourceClass), "
                            "resource_name: String(c.resourceName), desktop_file: c.desktopFileName, "
-                           "x11: !!c.windowId, transient: c.transient, no_border: c.noBorder, "
+                           "x11: %s, transient: c.transient, no_border: c.noBorder, "
                            "active: c.active, frame: rect(c.frameGeometry), "
-                           "buffer: rect(c.bufferGeometry)}))));" % marker)
+                           "buffer: rect(c.bufferGeometry)}))));" % (marker, self.window_list, self.x11))
 
         def printed():
             self.log.seek(0)

@@ -16,20 +16,26 @@ import pyatspi
 
 from session import Game, GnomeShellSession, KWinSession, desktop_version, wait_for
 
-BINARY = ENTRY = ICON = DESKTOP = None
+BINARY = ENTRY = ICON = DESKTOP = VERSION = None
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PROGRAMS = {"gnome": "gnome-shell", "kde": "kwin_wayland"}
-# The major versions whose interfaces the sessions were written for: the shell's extensions
-# and KWin's scripting changed after them.
-VERSIONS = {"gnome": {43}, "kde": {5}}
+# The major versions whose interfaces the sessions know (Debian 12's and 13's): the shell's
+# extensions and KWin's scripting change between them.
+VERSIONS = {"gnome": {43, 48}, "kde": {5, 6}}
 # (route, monitor scale); GNOME scales in one session, KWin starts anew for each scale.
 CASES = {
     "gnome": [("wayland", 1), ("wayland", 1.25), ("wayland", 2), ("xcb", 1), ("xcb", 1.25), ("xcb", 2)],
     "kde": [("wayland", 1), ("wayland", 2), ("xcb", 1), ("xcb", 2)],
 }
-# Mutter 43 centres a window over its parent only if it knows it as a dialog, which Qt 6.4
-# has no means to tell it on Wayland: the boxes go where any new window would.
-KNOWN_MISPLACED = {("gnome", "wayland")}
+# (desktop, major version, route) where a box is known not to open centred. Mutter 43
+# centres a window over its parent only if it knows it as a dialog, which Qt 6.4 has no
+# means to tell it on Wayland: the boxes go where any new window would. Mutter 48 learns it
+# from Qt 6.8, which speaks the xdg-dialog protocol, and centres them.
+KNOWN_MISPLACED = {("gnome", 43, "wayland")}
+# (desktop, major version, route) where KWin names the desktop entry it ties the window
+# to (and so its icon): KWin 5 for a Wayland window alone, KWin 6 also for an X11 one,
+# which it finds by its class, the entry's StartupWMClass.
+ENTRY_NAMED = {("kde", 5, "wayland"), ("kde", 6, "wayland"), ("kde", 6, "xcb")}
 # Qt on X11 allows for the frame on placing a box, and the window manager adds it again:
 # the box's centre may stand off the game's by about a title bar.
 SLACK = 48
@@ -109,10 +115,9 @@ class DesktopTest(unittest.TestCase):
         else:
             self.assertEqual(window["caption"], "Chromaquiz", window)
             self.assertFalse(window["no_border"], window)
-            if route == "wayland":
-                # KWin takes a Wayland window's icon from the desktop entry it names.
+            if (DESKTOP, VERSION, route) in ENTRY_NAMED:
                 self.assertEqual(window["desktop_file"], entry_id, window)
-            else:
+            if route == "xcb":
                 self.assertEqual(window["resource_class"], desktop_entry["StartupWMClass"].lower(), window)
             # KWin takes no made-up keys for Wayland clients from outside.
             game.control("I Give Up!").queryAction().doAction(0)
@@ -137,7 +142,7 @@ def add_cases():
 
         def whole(self, route=route, scale=scale):
             self.check(route, scale)
-        if (DESKTOP, route) not in KNOWN_MISPLACED:
+        if (DESKTOP, VERSION, route) not in KNOWN_MISPLACED:
             setattr(DesktopTest, f"{name}_title_entry_icon_and_centred_box", whole)
             continue
 
@@ -151,9 +156,9 @@ def add_cases():
 if __name__ == "__main__":
     BINARY, ENTRY, ICON, DESKTOP = sys.argv[1:5]
     del sys.argv[1:5]
-    version = desktop_version(DESKTOP)
-    if version not in VERSIONS[DESKTOP]:
-        known = "is not installed" if version is None else f"{version} is not known here"
+    VERSION = desktop_version(DESKTOP)
+    if VERSION not in VERSIONS[DESKTOP]:
+        known = "is not installed" if VERSION is None else f"{VERSION} is not known here"
         print(f"skipped: {PROGRAMS[DESKTOP]} {known}")
         sys.exit(77)
     add_cases()
