@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -190,6 +191,23 @@ bool drawsabox(const QString &text, const QFont &font)
 {
     const QList<QGlyphRun> runs = glyphruns(text, font);
     return std::ranges::any_of(runs, [](const QGlyphRun &run) { return run.glyphIndexes().contains(0); });
+}
+
+// What the check finds wrong with each text of the game in each of the window's two fonts,
+// regular and bold: a line a finding, with where the text stands and in which weight.
+QStringList findings(const Game &game, const std::function<QString(const QString &, const QFont &)> &check)
+{
+    const std::array<QFont, 2> fonts{game.window->font(), game.get<QPushButton>("cmdCheckGuess")->font()};
+    QStringList found;
+    for (const QString &entry : alltexts()) {
+        for (const QFont &font : fonts) {
+            const QString finding = check(entry.section(": ", 1), font);
+            if (!finding.isEmpty()) {
+                found << QStringLiteral("%1 (%2, %3)").arg(entry, font.bold() ? "bold" : "regular", finding);
+            }
+        }
+    }
+    return found;
 }
 
 // The columns, first and last, of what is drawn in the given rows of the image in anything
@@ -608,14 +626,9 @@ void TestLanguages::noLetterIsDrawnAsABox()
 
     const Speaking speaking(language);
     const Game game;
-    const std::array<QFont, 2> fonts{game.window->font(), game.get<QPushButton>("cmdCheckGuess")->font()};
-    QStringList boxed;
-    for (const QString &entry : alltexts()) {
-        const QString text = entry.section(": ", 1);
-        if (std::ranges::any_of(fonts, [&text](const QFont &font) { return drawsabox(text, font); })) {
-            boxed << entry;
-        }
-    }
+    const QStringList boxed = findings(game, [](const QString &text, const QFont &font) {
+        return drawsabox(text, font) ? QStringLiteral("a box") : QString();
+    });
     QVERIFY2(boxed.isEmpty(), qPrintable(boxed.join('\n')));
 }
 
@@ -632,21 +645,14 @@ void TestLanguages::everyTextIsDrawnInOneFace()
 
     const Speaking speaking(language);
     const Game game;
-    const std::array<QFont, 2> fonts{game.window->font(), game.get<QPushButton>("cmdCheckGuess")->font()};
-    QStringList pieced;
-    for (const QString &entry : alltexts()) {
-        const QString text = entry.section(": ", 1);
-        for (const QFont &font : fonts) {
-            QStringList faces;
-            for (const QGlyphRun &run : glyphruns(text, font)) {
-                faces << run.rawFont().familyName();
-            }
-            faces.removeDuplicates();
-            if (faces.size() > 1) {
-                pieced << entry + " (" + faces.join(", ") + ")";
-            }
+    const QStringList pieced = findings(game, [](const QString &text, const QFont &font) {
+        QStringList faces;
+        for (const QGlyphRun &run : glyphruns(text, font)) {
+            faces << run.rawFont().familyName();
         }
-    }
+        faces.removeDuplicates();
+        return faces.size() > 1 ? faces.join(", ") : QString();
+    });
     QVERIFY2(pieced.isEmpty(), qPrintable(pieced.join('\n')));
 }
 
