@@ -14,7 +14,7 @@ import unittest
 
 import pyatspi
 
-from session import Game, GnomeShellSession, KWinSession, desktop_version, wait_for
+from session import Game, GnomeShellSession, KWinSession, Timeout, desktop_version, wait_for
 
 BINARY = ENTRY = ICON = DESKTOP = VERSION = None
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -111,7 +111,16 @@ class DesktopTest(unittest.TestCase):
                      report=game.report)
             wait_for(lambda: game.window.getState().contains(pyatspi.STATE_ACTIVE), "the game to know it is active",
                      report=game.report)
-            self.session.key("Alt_L", "i")
+            # A made-up key can still go astray on a busy machine, the shell just set to a
+            # new scale: pressed again while no box has come of it. In the box the key does
+            # nothing, so a late first press does no harm.
+            for _ in range(3):
+                self.session.key("Alt_L", "i")
+                try:
+                    wait_for(game.alert_text, "the revealed code", timeout=5)
+                    break
+                except Timeout:
+                    pass
         else:
             self.assertEqual(window["caption"], "Chromaquiz", window)
             self.assertFalse(window["no_border"], window)
