@@ -8,6 +8,16 @@
 
 namespace chromaquiz {
 
+Qt::LayoutDirection HintLog::textdirection() const
+{
+    return text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
+Qt::Alignment HintLog::drawnalignment() const
+{
+    return QStyle::visualAlignment(textdirection(), alignment());
+}
+
 // As the label draws its plain text, but without the CR of each CR LF: Qt would draw it as
 // a space, which at the end of a right-aligned line pushes the line's first letters out
 // past the log's edge.
@@ -19,10 +29,7 @@ void HintLog::paintEvent(QPaintEvent * /*event*/)
     drawFrame(&painter);
     QStyleOption option;
     option.initFrom(this);
-    // Aligned by the direction of the text, as the label aligns it.
-    const Qt::LayoutDirection direction = shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    const int flags = static_cast<int>(QStyle::visualAlignment(direction, alignment())) |
-                      (wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
+    const int flags = static_cast<int>(drawnalignment()) | (wordWrap() ? static_cast<int>(Qt::TextWordWrap) : 0);
     style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), shown, foregroundRole());
 }
 

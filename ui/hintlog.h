@@ -15,6 +15,11 @@ class HintLog final : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // The direction its lines are drawn in, by the text's first strong letter, and their
+    // alignment in it: the label's own, mirrored for a right-to-left text.
+    [[nodiscard]] Qt::LayoutDirection textdirection() const;
+    [[nodiscard]] Qt::Alignment drawnalignment() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

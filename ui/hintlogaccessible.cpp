@@ -5,7 +5,6 @@
 #include "hintlog.h"
 
 #include <QFontMetricsF>
-#include <QStyle>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -79,18 +78,17 @@ int HintLogAccessible::offsetAtPoint(const QPoint &point) const
     return -1;
 }
 
-// Laid out as the label lays out its caption: lines broken at each line break and wrapped
-// at its width, aligned by the direction of the text, so that a right-to-left line's first
-// letter is found at its right end.
+// Laid out as the log draws its caption: lines broken at each line break and wrapped at its
+// width, aligned as it aligns them, so that a right-to-left line's first letter is found at
+// its right end.
 void HintLogAccessible::laidout(QTextLayout &layout) const
 {
     // One character for one: the offsets stay those of the text interface.
     layout.setText(lines().replace(QLatin1Char('\n'), QChar::LineSeparator));
     layout.setFont(log()->font());
-    const Qt::LayoutDirection direction = layout.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-    QTextOption option(QStyle::visualAlignment(direction, log()->alignment()));
+    QTextOption option(log()->drawnalignment());
     option.setWrapMode(QTextOption::WordWrap);
-    option.setTextDirection(direction);
+    option.setTextDirection(log()->textdirection());
     layout.setTextOption(option);
     const qreal leading = QFontMetricsF(log()->font()).leading();
     qreal height = 0;
