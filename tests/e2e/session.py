@@ -284,7 +284,9 @@ class XGame(Game):
     def __init__(self, binary, session, language="en"):
         super().__init__(binary, session, language)
         try:
-            self.xid = wait_for(lambda: self._visible_windows(), "the game's window on screen",
+            # Generous: in a package build every test of the suite starts at once, and on
+            # Debian 13 the window was now and then not up within 15 s there.
+            self.xid = wait_for(lambda: self._visible_windows(), "the game's window on screen", timeout=60,
                                 report=self.report)[0]
             self.wait_focus()
         except BaseException:
