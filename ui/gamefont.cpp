@@ -41,8 +41,9 @@ constexpr double layoutdpi = 96;
 // font dpi, since the window's pixels do not grow with it (they do where the toolkit scales
 // the whole window, and then the dpi it reports stays 96). A face wider than the layout's own
 // is made smaller until a sample of text is no wider than there, so that captions and hint
-// lines still fit. The faces the game names have the layout's widths and are not measured,
-// which would load the face before the window is first painted.
+// lines still fit. The layout's own faces have its widths, and the script faces that take
+// their place are checked caption by caption by the tests: neither is measured, which would
+// load the face before the window is first painted.
 double gamepointsize(const QFont &font)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -70,7 +71,7 @@ QFont gamefont(QFont::Weight weight)
     if (!gamefamily().isEmpty()) {
         font.setFamily(gamefamily());
     }
-    addscriptfamilies(font);
+    usescriptface(font);
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(weight);
     font.setPointSizeF(gamepointsize(font));

@@ -6,6 +6,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 namespace chromaquiz {
 
 QFontDatabase::WritingSystem writingsystem(const QLocale &language)
@@ -60,21 +62,26 @@ QStringList scriptfamilies(const QLocale &language)
     }
 }
 
-void addscriptfamilies(QFont &font)
+void usescriptface(QFont &font)
 {
     const QLocale language = spokenlocale();
-    const QStringList families = scriptfamilies(language);
-    if (families.isEmpty()) {
+    const QFontDatabase::WritingSystem system = writingsystem(language);
+    const auto writes = [system](const QString &family) {
+        return QFontDatabase::writingSystems(family).contains(system);
+    };
+    const QStringList own = font.families();
+    if (!own.isEmpty() && writes(own.first())) {
         return;
     }
-    // Where the layout's face does not write the script (Han, Hangul, Arabic), the script's
-    // face goes first: it has Latin letters and digits too, so each caption is drawn in one
-    // face, and Qt loads no fallback faces for the window, which costs the first paint about
-    // a tenth of its instructions.
-    const QStringList layout = font.families();
-    const bool written =
-        !layout.isEmpty() && QFontDatabase::writingSystems(layout.first()).contains(writingsystem(language));
-    font.setFamilies(written ? layout + families : families + layout);
+    // One face, not a list: for a font of several families Qt asks fontconfig for fallback
+    // faces each time it loads one of them, for a font of one only when a letter is missing
+    // (6 M instructions of the start-up in Arabic, 12 M in Japanese, Qt 6.4). The script's face has Latin
+    // letters and digits too, so each caption is drawn in that one face.
+    const QStringList faces = scriptfamilies(language);
+    const auto face = std::ranges::find_if(faces, writes);
+    if (face != faces.end()) {
+        font.setFamilies({*face});
+    }
 }
 
 } // namespace chromaquiz

@@ -23,8 +23,8 @@ namespace chromaquiz {
 // lacks. Empty for the languages the game's face writes by itself.
 [[nodiscard]] QStringList scriptfamilies(const QLocale &language);
 
-// Gives the font the faces of the language the game speaks: after its own where its own
-// writes that language's script, else before it.
-void addscriptfamilies(QFont &font);
+// Where the font's face does not write the script of the language the game speaks, puts in
+// its place the first of that language's faces that the system has and that writes it.
+void usescriptface(QFont &font);
 
 } // namespace chromaquiz

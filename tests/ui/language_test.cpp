@@ -292,6 +292,8 @@ private slots:
     void noLetterIsDrawnAsABox();
     void everyTextIsDrawnInOneFace_data();
     void everyTextIsDrawnInOneFace();
+    void aLetterTheFaceLacksComesFromAnother_data();
+    void aLetterTheFaceLacksComesFromAnother();
     void hanTakesTheFormOfTheGamesLanguage_data();
     void hanTakesTheFormOfTheGamesLanguage();
     void rightToLeftMirrorsEveryControl_data();
@@ -654,6 +656,25 @@ void TestLanguages::everyTextIsDrawnInOneFace()
         return faces.size() > 1 ? faces.join(", ") : QString();
     });
     QVERIFY2(pieced.isEmpty(), qPrintable(pieced.join('\n')));
+}
+
+void TestLanguages::aLetterTheFaceLacksComesFromAnother_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+// The window's font names one face, and a letter that face lacks must still be drawn, from
+// whichever face has it: a translation may bring one.
+void TestLanguages::aLetterTheFaceLacksComesFromAnother()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    const QString letters = QStringLiteral("Ж Ω ש ب 한 漢");
+    for (const QFont &font : {game.window->font(), game.get<QPushButton>("cmdCheckGuess")->font()}) {
+        QVERIFY2(!drawsabox(letters, font), qPrintable(font.families().join(", ")));
+    }
 }
 
 void TestLanguages::hanTakesTheFormOfTheGamesLanguage_data()
