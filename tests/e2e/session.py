@@ -287,7 +287,7 @@ class XGame(Game):
             # Generous: in a package build every test of the suite starts at once, and on
             # Debian 13 the window was now and then not up within 15 s there.
             self.xid = wait_for(lambda: self._visible_windows(), "the game's window on screen", timeout=60,
-                                report=self.report)[0]
+                                report=lambda: f"{self.report()}\n{self.x_report()}")[0]
             self.wait_focus()
         except BaseException:
             self.end()
@@ -297,6 +297,22 @@ class XGame(Game):
         result = self.session.run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid),
                                   "--name", "^Chromaquiz$")
         return result.stdout.split() if result.returncode == 0 else []
+
+    def x_report(self):
+        """What the X server and the window manager hold of the game's windows."""
+        def run(*command, keep=("",)):
+            result = self.session.run(*command)
+            out = [line for line in result.stdout.splitlines() if any(word in line for word in keep)]
+            return f"$ {' '.join(command)}: {result.returncode}\n" + "\n".join(out) + result.stderr.strip()
+        lines = [f"the game's process: {self.process.pid}", self.session.wm_report(), run("xprop", "-root", "_NET_CLIENT_LIST", "_NET_ACTIVE_WINDOW",
+                                               "_NET_CURRENT_DESKTOP", "_NET_SUPPORTING_WM_CHECK")]
+        named = self.session.run("xdotool", "search", "--name", "^Chromaquiz$").stdout.split()
+        for window in dict.fromkeys(named + self.session.run("xdotool", "search", "--pid",
+                                                             str(self.process.pid)).stdout.split()):
+            lines.append(run("xwininfo", "-id", window, keep=("Window id", "Map State", "-geometry")))
+            lines.append(run("xprop", "-id", window, "_NET_WM_PID", "WM_NAME", "_NET_WM_NAME", "WM_STATE",
+                             "_NET_WM_STATE", "_NET_WM_DESKTOP", "WM_HINTS"))
+        return "\n".join(lines)
 
     def geometry(self):
         shell = self.session.run("xdotool", "getwindowgeometry", "--shell", self.xid).stdout
