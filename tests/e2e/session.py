@@ -116,11 +116,21 @@ class XSession:
             self.wm_log = tempfile.TemporaryFile(mode="w+")
             self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=self.wm_log,
                                        stderr=subprocess.STDOUT)
-            wait_for(lambda: self.run("wmctrl", "-m").returncode == 0, "openbox to manage the display",
+            wait_for(lambda: self.run("wmctrl", "-m").returncode == 0, "openbox to name itself",
                      report=self.wm_report)
+            # openbox names itself before it has set itself up, and a window mapped meanwhile was
+            # now and then never managed (Debian 13, all tests at once in a package build). It
+            # shows and hides the desktop only in its event loop, once set up.
+            for showing in ("1", "0"):
+                wait_for(lambda: self._show_desktop(showing), "openbox to manage the display",
+                         report=self.wm_report)
         except BaseException:
             self.close()
             raise
+
+    def _show_desktop(self, showing):
+        self.run("wmctrl", "-k", "on" if showing == "1" else "off")
+        return self.run("xprop", "-root", "_NET_SHOWING_DESKTOP").stdout.strip().endswith(f"= {showing}")
 
     def wm_report(self):
         self.wm_log.seek(0)
@@ -304,8 +314,9 @@ class XGame(Game):
             result = self.session.run(*command)
             out = [line for line in result.stdout.splitlines() if any(word in line for word in keep)]
             return f"$ {' '.join(command)}: {result.returncode}\n" + "\n".join(out) + result.stderr.strip()
-        lines = [f"the game's process: {self.process.pid}", self.session.wm_report(), run("xprop", "-root", "_NET_CLIENT_LIST", "_NET_ACTIVE_WINDOW",
-                                               "_NET_CURRENT_DESKTOP", "_NET_SUPPORTING_WM_CHECK")]
+        lines = [f"the game's process: {self.process.pid}", self.session.wm_report(),
+                 run("xprop", "-root", "_NET_CLIENT_LIST", "_NET_ACTIVE_WINDOW", "_NET_CURRENT_DESKTOP",
+                     "_NET_SUPPORTING_WM_CHECK")]
         named = self.session.run("xdotool", "search", "--name", "^Chromaquiz$").stdout.split()
         for window in dict.fromkeys(named + self.session.run("xdotool", "search", "--pid",
                                                              str(self.process.pid)).stdout.split()):
