@@ -75,8 +75,8 @@ void usescriptface(QFont &font)
     }
     // One face, not a list: for a font of several families Qt asks fontconfig for fallback
     // faces each time it loads one of them, for a font of one only when a letter is missing
-    // (6 M instructions of the start-up in Arabic, 12 M in Japanese, Qt 6.4). The script's face has Latin
-    // letters and digits too, so each caption is drawn in that one face.
+    // (6 M instructions of the start-up in Arabic, 12 M in Japanese, Qt 6.4). The script's
+    // face has Latin letters and digits too, so each caption is drawn in that one face.
     const QStringList faces = scriptfamilies(language);
     const auto face = std::ranges::find_if(faces, writes);
     if (face != faces.end()) {

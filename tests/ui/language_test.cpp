@@ -193,11 +193,17 @@ bool drawsabox(const QString &text, const QFont &font)
     return std::ranges::any_of(runs, [](const QGlyphRun &run) { return run.glyphIndexes().contains(0); });
 }
 
-// What the check finds wrong with each text of the game in each of the window's two fonts,
-// regular and bold: a line a finding, with where the text stands and in which weight.
+// The window's two fonts: regular, and bold as Check Guess has it.
+std::array<QFont, 2> windowfonts(const Game &game)
+{
+    return {game.window->font(), game.get<QPushButton>("cmdCheckGuess")->font()};
+}
+
+// What the check finds wrong with each text of the game in each of the window's two fonts:
+// a line a finding, with where the text stands and in which weight.
 QStringList findings(const Game &game, const std::function<QString(const QString &, const QFont &)> &check)
 {
-    const std::array<QFont, 2> fonts{game.window->font(), game.get<QPushButton>("cmdCheckGuess")->font()};
+    const std::array<QFont, 2> fonts = windowfonts(game);
     QStringList found;
     for (const QString &entry : alltexts()) {
         for (const QFont &font : fonts) {
@@ -672,7 +678,7 @@ void TestLanguages::aLetterTheFaceLacksComesFromAnother()
     const Speaking speaking(language);
     const Game game;
     const QString letters = QStringLiteral("Ж Ω ש ب 한 漢");
-    for (const QFont &font : {game.window->font(), game.get<QPushButton>("cmdCheckGuess")->font()}) {
+    for (const QFont &font : windowfonts(game)) {
         QVERIFY2(!drawsabox(letters, font), qPrintable(font.families().join(", ")));
     }
 }
