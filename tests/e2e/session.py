@@ -116,12 +116,10 @@ class XSession:
             self.wm_log = tempfile.TemporaryFile(mode="w+")
             self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=self.wm_log,
                                        stderr=subprocess.STDOUT)
-            wait_for(lambda: self.run("wmctrl", "-m").returncode == 0, "openbox to name itself",
-                     report=self.wm_report)
             # openbox names itself before it has set itself up, and a window mapped meanwhile was
             # now and then never managed (Debian 13, all tests at once in a package build). It
             # shows and hides the desktop only in its event loop, once set up.
-            for showing in ("1", "0"):
+            for showing in (True, False):
                 wait_for(lambda: self._show_desktop(showing), "openbox to manage the display",
                          report=self.wm_report)
         except BaseException:
@@ -129,8 +127,8 @@ class XSession:
             raise
 
     def _show_desktop(self, showing):
-        self.run("wmctrl", "-k", "on" if showing == "1" else "off")
-        return self.run("xprop", "-root", "_NET_SHOWING_DESKTOP").stdout.strip().endswith(f"= {showing}")
+        self.run("wmctrl", "-k", "on" if showing else "off")
+        return self.run("xprop", "-root", "_NET_SHOWING_DESKTOP").stdout.strip().endswith(f"= {int(showing)}")
 
     def wm_report(self):
         self.wm_log.seek(0)
