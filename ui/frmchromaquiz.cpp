@@ -166,12 +166,11 @@ void frmChromaquiz::showmessage(const std::string &strMessage)
     box.setTextFormat(Qt::PlainText);
     // GNOME's and KDE's themes give dialog buttons icons; the game's box has none.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // The screen reader of the desktops that bring this Qt (Orca 48) skips an alert's
-    // labels of fewer than three words and reads its description instead. Older ones
-    // read the label, and would read a description as well.
-    box.setAccessibleDescription(box.text());
-#endif
+    // A screen reader always speaks a box's name as it becomes active, but its role, text and
+    // description only when it takes over from another window of the game: Orca 51 says only
+    // the name of a box shown straight after another. Named by its text, every box is heard
+    // with it, and no reader reads a label again that the name already holds.
+    box.setAccessibleName(box.text());
     box.exec();
 }
 

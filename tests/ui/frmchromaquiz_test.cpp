@@ -498,6 +498,9 @@ void TestWindow::games()
         QCOMPARE(box.icon, QMessageBox::NoIcon);
         QCOMPARE(box.buttons, 1);
         QVERIFY(box.okbutton && box.modal);
+        // A box that a screen reader knows by its title alone goes unheard when it follows
+        // another.
+        QCOMPARE(box.spokenname, box.text);
     }
     QCOMPARE(game.ended(), ends);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -23,6 +24,7 @@ struct SeenBox {
     bool okicon;
     QRect frame;
     QWidget *owner;
+    QString spokenname;
 };
 
 // While it lives, reads every message box the window shows and presses its OK button,
@@ -58,7 +60,8 @@ private:
         QAbstractButton *ok = box->button(QMessageBox::Ok);
         seen.push_back({box->windowTitle(), box->text(), box->icon(), box->buttons().size(), ok != nullptr,
                         ok != nullptr ? ok->text() : QString(), box->isModal(), ok != nullptr && !ok->icon().isNull(),
-                        box->frameGeometry(), box->parentWidget()});
+                        box->frameGeometry(), box->parentWidget(),
+                        QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name)});
         if (ok != nullptr) {
             ok->click();
         } else {
