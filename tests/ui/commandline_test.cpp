@@ -237,8 +237,9 @@ void CommandLineTest::strangeSurroundingsStillGiveAGame()
     for (const auto *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         environment.remove(QString::fromLatin1(name));
     }
-    const Outcome outcome = run({CHROMAQUIZ_SUPPORT "/with-x-session", "--no-window-manager", "--screen", screen,
-                                 CHROMAQUIZ_SUPPORT "/exit-by-keyboard", CHROMAQUIZ_PROGRAM},
+    const QString support = QStringLiteral(CHROMAQUIZ_SUPPORT);
+    const Outcome outcome = run({support + "/with-x-session", "--no-window-manager", "--screen", screen,
+                                 support + "/exit-by-keyboard", CHROMAQUIZ_PROGRAM},
                                 variables, environment);
     QVERIFY2(
         outcome.exit == QProcess::NormalExit && outcome.status == 0,
