@@ -4,12 +4,15 @@
 type with: their own, Hebrew and Arabic, active (with the Latin layout such a desktop keeps
 beside it), and a Latin one alone. Each key is pressed by its key code, as the keyboard
 sends it, so that the active layout gives it its own letter.
-Usage: dbus-run-session -- python3 test_layouts.py PATH_TO_CHROMAQUIZ"""
+Usage: tests/support/with-private-bus python3 tests/e2e/test_layouts.py PATH_TO_CHROMAQUIZ"""
 
+import os
 import sys
 import unittest
 
-from session import XGame, XSession, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from gamedriver import XGame  # noqa: E402
+from sessions import XSession, wait_for  # noqa: E402
 
 BINARY = None
 # The evdev key codes of the keys marked G (Check Guess) and I (I Give Up!).
@@ -60,4 +63,4 @@ class AccessKeysUnderEveryLayoutTest(unittest.TestCase):
 
 if __name__ == "__main__":
     BINARY = sys.argv.pop(1)
-    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in session.py
+    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in gamedriver.py

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """A whole game played by keyboard with the real Orca screen reader listening, asserting
 what a blind player hears, on an English desktop and on a German one.
-Usage: dbus-run-session -- python3 test_orca.py PATH_TO_CHROMAQUIZ [TEST_NAME...]
+Usage: tests/support/with-private-bus python3 tests/e2e/test_orca.py PATH_TO_CHROMAQUIZ [TEST_NAME...]
 
 Orca runs with its default settings in a home of its own, on this session's display and
 D-Bus, with a speech-dispatcher of its own that speaks into a file. What Orca says is
@@ -26,7 +26,9 @@ import unittest
 
 import pyatspi
 
-from session import Timeout, XGame, XSession, stop, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from gamedriver import XGame  # noqa: E402
+from sessions import Timeout, XSession, stop, wait_for  # noqa: E402
 
 BINARY = None
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\[?\{", re.DOTALL)

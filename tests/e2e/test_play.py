@@ -1,17 +1,20 @@
 # Copyright (c) 2026 The Chromaquiz developers
 # SPDX-License-Identifier: MIT
 """The built game, played from outside as a player and a screen reader meet it.
-Usage: dbus-run-session -- python3 test_play.py PATH_TO_CHROMAQUIZ"""
+Usage: tests/support/with-private-bus python3 tests/e2e/test_play.py PATH_TO_CHROMAQUIZ"""
 
 import itertools
 import re
+import os
 import sys
 import time
 import unittest
 
 import pyatspi
 
-from session import Timeout, WaylandSession, XGame, XSession, Game, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from gamedriver import Game, XGame  # noqa: E402
+from sessions import WaylandSession, XSession, wait_for  # noqa: E402
 
 COLOURS = ["Yellow", "Blue", "Red", "Green", "White"]
 FRAMES = ["First Peg", "Second Peg", "Third Peg"]
@@ -275,4 +278,4 @@ def press_ok(game):
 
 if __name__ == "__main__":
     BINARY = sys.argv.pop(1)
-    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in session.py
+    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in gamedriver.py

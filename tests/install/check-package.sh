@@ -64,5 +64,5 @@ for tool in Xvfb xdotool xprop; do
     command -v $tool >/dev/null || { echo "$tool is not installed: the start is skipped"; exit 77; }
 done
 dpkg-deb -x "$deb" "$scratch/root"
-"$here/../support/with-xvfb" bash -c "starts '$scratch/root/usr/games/chromaquiz'" || { echo "the unpacked game showed no window"; exit 1; }
+"$here/../support/with-x-session" --no-window-manager bash -c "starts '$scratch/root/usr/games/chromaquiz'" || { echo "the unpacked game showed no window"; exit 1; }
 echo "unpacked and started"

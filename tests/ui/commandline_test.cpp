@@ -234,13 +234,13 @@ void CommandLineTest::strangeSurroundingsStillGiveAGame()
 
     QProcessEnvironment environment = withoutdisplay();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("WITH_XVFB_SCREEN"), screen);
     for (const auto *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         environment.remove(QString::fromLatin1(name));
     }
-    const Outcome outcome =
-        run({CHROMAQUIZ_SUPPORT "/with-xvfb", CHROMAQUIZ_SUPPORT "/exit-by-keyboard", CHROMAQUIZ_PROGRAM}, variables,
-            environment);
+    const QString support = QStringLiteral(CHROMAQUIZ_SUPPORT);
+    const Outcome outcome = run({support + "/with-x-session", "--no-window-manager", "--screen", screen,
+                                 support + "/exit-by-keyboard", CHROMAQUIZ_PROGRAM},
+                                variables, environment);
     QVERIFY2(
         outcome.exit == QProcess::NormalExit && outcome.status == 0,
         qPrintable(QStringLiteral("status %1: %2").arg(outcome.status).arg(QString::fromLocal8Bit(outcome.errors))));

@@ -3,7 +3,8 @@
 """The built game on a dark KDE desktop, as the window manager and the screen show it:
 Xvfb and openbox, with Breeze Dark's colours in a kdeglobals of the test's own, which Qt's
 KDE platform theme reads.
-Usage: dbus-run-session -- python3 test_desktop.py PATH_TO_CHROMAQUIZ DESKTOP_ENTRY KDEGLOBALS"""
+Usage: tests/support/with-private-bus python3 tests/e2e/test_dark_kde.py PATH_TO_CHROMAQUIZ \\
+           DESKTOP_ENTRY KDEGLOBALS"""
 
 import configparser
 import os
@@ -16,7 +17,9 @@ import unittest
 
 import pyatspi
 
-from session import XGame, XSession, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from gamedriver import XGame  # noqa: E402
+from sessions import XSession, wait_for  # noqa: E402
 
 BINARY = DESKTOP_ENTRY = KDEGLOBALS = None
 COLOURS = ["Yellow", "Blue", "Red", "Green", "White"]
@@ -135,4 +138,4 @@ class DarkKdeDesktopTest(unittest.TestCase):
 if __name__ == "__main__":
     BINARY, DESKTOP_ENTRY, KDEGLOBALS = sys.argv[1:4]
     del sys.argv[1:4]
-    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in session.py
+    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in gamedriver.py

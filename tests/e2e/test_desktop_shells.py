@@ -4,7 +4,8 @@
 Xwayland at several monitor scales: what the desktop tells of the window (its title, and
 the desktop entry and icon it is tied to) and where a message box opens. Exits with 77,
 skipped, where the desktop is not installed.
-Usage: dbus-run-session -- python3 test_desktops.py PATH_TO_CHROMAQUIZ DESKTOP_ENTRY ICON gnome|kde"""
+Usage: tests/support/with-private-bus python3 tests/e2e/test_desktop_shells.py PATH_TO_CHROMAQUIZ \\
+           DESKTOP_ENTRY ICON gnome|kde"""
 
 import configparser
 import os
@@ -14,7 +15,10 @@ import unittest
 
 import pyatspi
 
-from session import Game, GnomeShellSession, KWinSession, Timeout, desktop_version, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from desktops import GnomeShellSession, KWinSession, desktop_version  # noqa: E402
+from gamedriver import Game  # noqa: E402
+from sessions import Timeout, wait_for  # noqa: E402
 
 BINARY = ENTRY = ICON = DESKTOP = VERSION = None
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -171,4 +175,4 @@ if __name__ == "__main__":
         print(f"skipped: {PROGRAMS[DESKTOP]} {known}")
         sys.exit(77)
     add_cases()
-    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in session.py
+    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in gamedriver.py
