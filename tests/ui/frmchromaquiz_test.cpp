@@ -7,6 +7,7 @@
 #include "frmchromaquiz.h"
 #include "messageboxes.h"
 #include "pegstyle.h"
+#include "places.h"
 #include "scoring.h"
 #include "windowdriver.h"
 
@@ -217,7 +218,7 @@ void TestWindow::startsWithYellowEverywhereAndAnEmptyLog()
 {
     const Game game;
     QCOMPARE(game.window->windowTitle(), QString("Chromaquiz"));
-    QCOMPARE(game.window->size(), QSize(596, 312));
+    QCOMPARE(game.window->size(), places::frmChromaquiz.size<QSize>());
     QCOMPARE(game.window->minimumSize(), game.window->maximumSize());
     QCOMPARE(game.order(), QStringList({"Yellow", "Yellow", "Yellow"}));
     for (const char *name : {"lblO1", "lblO2", "lblO3"}) {
