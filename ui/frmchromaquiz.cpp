@@ -13,7 +13,9 @@
 #include "playertext.h"
 #include "scoring.h"
 
+#include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,6 +33,16 @@ const std::array<const char *, intPegs> framecaptions{
     QT_TRANSLATE_NOOP("chromaquiz::frmChromaquiz", "&Third Peg"),
 };
 static_assert(places::fraPeg.size() == intPegs && places::lblO.size() == intPegs);
+
+// The key the desktops teach for leaving a program, also where the platform names none.
+QList<QKeySequence> quitkeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (keys.isEmpty()) {
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+    return keys;
+}
 
 QPushButton *makebutton(const QString &strCaption, const char *name, const Place &place, QWidget *parent)
 {
@@ -104,6 +116,10 @@ void frmChromaquiz::setupcontrols()
     connect(cmdGiveUp, &QPushButton::clicked, this, &frmChromaquiz::cmdGiveUp_Click);
     cmdExit = makebutton(tr("E&xit"), "cmdExit", places::cmdExit, this);
     connect(cmdExit, &QPushButton::clicked, this, &frmChromaquiz::cmdExit_Click);
+    auto *quit = new QAction(this);
+    quit->setShortcuts(quitkeys());
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &frmChromaquiz::cmdExit_Click);
 }
 
 void frmChromaquiz::setupfocus()

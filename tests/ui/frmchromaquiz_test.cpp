@@ -455,6 +455,8 @@ void TestWindow::games_data()
     row("access keys check and give up", {"Red Red Blue Alt+G", "White Blue Green Alt+G", "Alt+I"}, {reveal}, true);
     row("access key wins", {"Red Blue Green Alt+G"}, {"You won!"}, true);
     row("access key exits", {miss, "Alt+X"}, {}, true);
+    row("ctrl-q leaves as exit does", {miss, "Ctrl+Q"}, {}, true);
+    row("ctrl-q leaves before any check", {"Ctrl+Q"}, {}, true);
 }
 
 void TestWindow::games()
@@ -479,6 +481,8 @@ void TestWindow::games()
         const QString before = game.hints();
         if (action == "close") {
             game.window->close();
+        } else if (action == "Ctrl+Q") {
+            press(game, action);
         } else if (action.startsWith("Alt+")) {
             // An access key presses its button after a short animation.
             QSignalSpy pressed(game.get<QPushButton>(accesskeys.at(action)), &QPushButton::clicked);
