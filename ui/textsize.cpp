@@ -14,15 +14,14 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace chromaquiz {
 
 namespace {
 
-struct DesktopFont {
-    std::string_view desktop; // as XDG_CURRENT_DESKTOP names it
-    double points;            // its general font's size as it comes
-};
+// A desktop as XDG_CURRENT_DESKTOP names it, and its general font's size in points as it comes.
+using DesktopFont = std::pair<std::string_view, double>;
 
 // A desktop that gives larger text by the dpi (GNOME's Large Text under X) keeps its font's
 // points, and the toolkit already scales the whole window for it.
@@ -36,11 +35,12 @@ double defaultpoints()
 {
     const QString current = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     for (const QStringView name : QStringView(current).split(u':')) {
-        for (const DesktopFont &known : desktopfonts) {
-            if (name.compare(QLatin1StringView(known.desktop.data(), static_cast<qsizetype>(known.desktop.size())),
-                             Qt::CaseInsensitive) == 0) {
-                return known.points;
-            }
+        const auto *const known = std::ranges::find_if(desktopfonts, [name](const DesktopFont &font) {
+            return name.compare(QLatin1StringView(font.first.data(), static_cast<qsizetype>(font.first.size())),
+                                Qt::CaseInsensitive) == 0;
+        });
+        if (known != desktopfonts.end()) {
+            return known->second;
         }
     }
     return 0;
