@@ -3,6 +3,8 @@
 // Reference: a bare Qt Widgets window of the game's size with one push button, whose
 // caption is the first argument if there is one (the game's own caption in the language
 // being timed), else "Button".
+#include "places.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QStringList>
@@ -14,9 +16,9 @@ int main(int argc, char *argv[])
     const QStringList args = QApplication::arguments();
     QWidget window;
     window.setWindowTitle(QStringLiteral("Qt reference"));
-    window.setFixedSize(596, 312);
+    window.setFixedSize(chromaquiz::places::frmChromaquiz.size<QSize>());
     auto *button = new QPushButton(args.size() > 1 ? args.at(1) : QStringLiteral("Button"), &window);
-    button->setGeometry(16, 16, 105, 33);
+    button->setGeometry(chromaquiz::places::cmdCheckGuess.rect<QRect>());
     window.show();
     return QApplication::exec();
 }

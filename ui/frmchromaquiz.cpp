@@ -9,10 +9,13 @@
 #include "mirroring.h"
 #include "pegframe.h"
 #include "pegstyle.h"
+#include "places.h"
 #include "playertext.h"
 #include "scoring.h"
 
+#include <QAction>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,39 +27,38 @@ namespace {
 
 const QString strTitle = QStringLiteral("Chromaquiz");
 
-struct Place {
-    const char *caption = nullptr;
-    QRect rect;
+const std::array<const char *, intPegs> framecaptions{
+    QT_TRANSLATE_NOOP("chromaquiz::frmChromaquiz", "&First Peg"),
+    QT_TRANSLATE_NOOP("chromaquiz::frmChromaquiz", "&Second Peg"),
+    QT_TRANSLATE_NOOP("chromaquiz::frmChromaquiz", "&Third Peg"),
 };
+static_assert(places::fraPeg.size() == intPegs && places::lblO.size() == intPegs);
 
-const std::array<Place, intPegs> frameplaces{{
-    {QT_TRANSLATE_NOOP("chromaquiz::frmChromaquiz", "&First Peg"), {192, 16, 107, 192}},
-    {QT_TRANSLATE_NOOP("chromaquiz::frmChromaquiz", "&Second Peg"), {320, 16, 107, 192}},
-    {QT_TRANSLATE_NOOP("chromaquiz::frmChromaquiz", "&Third Peg"), {448, 16, 107, 192}},
-}};
+// The key the desktops teach for leaving a program, also where the platform names none.
+QList<QKeySequence> quitkeys()
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (keys.isEmpty()) {
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
+    return keys;
+}
 
-// lblO3 stands a little higher than the other two, as the layout was drawn.
-const std::array<QRect, intPegs> orderplaces{{
-    {200, 240, 81, 17},
-    {336, 240, 81, 17},
-    {464, 232, 81, 17},
-}};
-
-QPushButton *makebutton(const QString &strCaption, const char *name, const QRect &rect, QWidget *parent)
+QPushButton *makebutton(const QString &strCaption, const char *name, const Place &place, QWidget *parent)
 {
     auto *button = new QPushButton(strCaption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(rect);
+    button->setGeometry(place.rect<QRect>());
     button->setAutoDefault(false);
     return button;
 }
 
 template <typename Label = QLabel>
-Label *makelabel(const QString &strCaption, const QString &name, const QRect &rect, QWidget *parent)
+Label *makelabel(const QString &strCaption, const QString &name, const Place &place, QWidget *parent)
 {
     auto *label = new Label(parent);
     label->setObjectName(name);
-    label->setGeometry(rect);
+    label->setGeometry(place.rect<QRect>());
     // Plain before it has a text, so that no caption is ever looked at as markup.
     label->setTextFormat(Qt::PlainText);
     label->setText(strCaption);
@@ -77,18 +79,18 @@ void frmChromaquiz::setupcontrols()
 {
     setObjectName(QStringLiteral("frmChromaquiz"));
     setWindowTitle(strTitle);
-    setFixedSize(596, 312);
+    setFixedSize(places::frmChromaquiz.size<QSize>());
     // A window that keeps its size offers no maximise control, where the platform lets it say so.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(gamefont(QFont::Normal));
     const QFont bold = gamefont(QFont::Bold);
 
-    cmdCheckGuess = makebutton(tr("Check &Guess"), "cmdCheckGuess", {16, 16, 105, 33}, this);
+    cmdCheckGuess = makebutton(tr("Check &Guess"), "cmdCheckGuess", places::cmdCheckGuess, this);
     cmdCheckGuess->setFont(bold);
     connect(cmdCheckGuess, &QPushButton::clicked, this, &frmChromaquiz::cmdCheckGuess_Click);
 
-    lblHints = makelabel<HintLog>(QString(), QStringLiteral("lblHints"), {16, 64, 169, 225}, this);
+    lblHints = makelabel<HintLog>(QString(), QStringLiteral("lblHints"), places::lblHints, this);
     lblHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHints->setWordWrap(true);
     lblHints->setAccessibleDescription(tr("Hints"));
@@ -96,24 +98,28 @@ void frmChromaquiz::setupcontrols()
 
     for (std::int16_t intPeg = 1; intPeg <= intPegs; ++intPeg) {
         const auto i = static_cast<std::size_t>(intPeg - 1);
-        fraPeg.at(i) = new PegFrame(intPeg, tr(frameplaces.at(i).caption), bold, this);
-        fraPeg.at(i)->setGeometry(frameplaces.at(i).rect);
+        fraPeg.at(i) = new PegFrame(intPeg, tr(framecaptions.at(i)), bold, this);
+        fraPeg.at(i)->setGeometry(places::fraPeg.at(i).rect<QRect>());
         connect(fraPeg.at(i), &PegFrame::colorchosen, this,
                 [this, intPeg](PegColor intColor) { opt_Click(intPeg, intColor); });
     }
 
-    makelabel(tr("Order:"), QStringLiteral("lblOrder"), {184, 216, 81, 17}, this);
+    makelabel(tr("Order:"), QStringLiteral("lblOrder"), places::lblOrder, this);
     for (std::int16_t intPeg = 1; intPeg <= intPegs; ++intPeg) {
         const auto i = static_cast<std::size_t>(intPeg - 1);
-        lblO.at(i) = makelabel(QString(), QStringLiteral("lblO%1").arg(intPeg), orderplaces.at(i), this);
+        lblO.at(i) = makelabel(QString(), QStringLiteral("lblO%1").arg(intPeg), places::lblO.at(i), this);
         lblO.at(i)->setFont(bold);
         lblO.at(i)->setAccessibleDescription(tr("Colour of peg %1").arg(spokenlocale().toString(intPeg)));
     }
 
-    cmdGiveUp = makebutton(tr("&I Give Up!"), "cmdGiveUp", {384, 264, 81, 33}, this);
+    cmdGiveUp = makebutton(tr("&I Give Up!"), "cmdGiveUp", places::cmdGiveUp, this);
     connect(cmdGiveUp, &QPushButton::clicked, this, &frmChromaquiz::cmdGiveUp_Click);
-    cmdExit = makebutton(tr("E&xit"), "cmdExit", {480, 264, 81, 33}, this);
+    cmdExit = makebutton(tr("E&xit"), "cmdExit", places::cmdExit, this);
     connect(cmdExit, &QPushButton::clicked, this, &frmChromaquiz::cmdExit_Click);
+    auto *quit = new QAction(this);
+    quit->setShortcuts(quitkeys());
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &frmChromaquiz::cmdExit_Click);
 }
 
 void frmChromaquiz::setupfocus()

@@ -10,6 +10,7 @@
 #include "gamefont.h"
 #include "language.h"
 #include "pegrandom.h"
+#include "textsize.h"
 
 #include <QApplication>
 #include <QThreadPool>
@@ -19,6 +20,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -43,12 +45,20 @@ int main(int argc, char *argv[])
     int intArgs = 1;
     std::array<char *, 2> args{*argv, nullptr};
     chromaquiz::DisplayOpening opening;
-    QApplication app(intArgs, args.data());
+    std::optional<QApplication> app(std::in_place, intArgs, args.data());
     opening.opened();
     fonts.wait();
+    // Where the desktop asks for bigger text, the whole window grows with it, which the toolkit
+    // can do only from its start: so it starts once more, which costs nothing at the desktop's
+    // own size.
+    if (const double zoom = chromaquiz::desktoptextzoom(); zoom > 1) {
+        app.reset();
+        chromaquiz::zoomnextapplication(zoom);
+        app.emplace(intArgs, args.data());
+    }
     chromaquiz::identifyapplication();
     chromaquiz::followcolorscheme();
-    chromaquiz::installlanguage(app);
+    chromaquiz::installlanguage(*app);
     chromaquiz::installaccessibility();
     // Message boxes take the window's face too, so that showing one loads no other font.
     QApplication::setFont(chromaquiz::gamefont(QFont::Normal));

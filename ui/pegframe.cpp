@@ -4,6 +4,7 @@
 
 #include "indicatorstyle.h"
 #include "pegstyle.h"
+#include "places.h"
 #include "playertext.h"
 
 #include <QEvent>
@@ -17,14 +18,7 @@ namespace chromaquiz {
 
 namespace {
 
-// Places of the options inside a frame, top to bottom in the order of the colour values.
-const std::array<QRect, intColors> optionplaces{{
-    {8, 32, 93, 18},
-    {8, 64, 89, 17},
-    {8, 96, 89, 17},
-    {8, 128, 89, 17},
-    {8, 160, 89, 17},
-}};
+static_assert(places::opt.size() == intColors);
 
 // -1 for Up and Left, +1 for Down and Right, 0 for any other key.
 int arrowstep(const QKeyEvent &key)
@@ -58,7 +52,7 @@ PegFrame::PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &
         button->setObjectName(QStringLiteral("opt%1%2")
                                   .arg(QString::fromLatin1(peg.name.data(), static_cast<qsizetype>(peg.name.size())))
                                   .arg(intPeg));
-        button->setGeometry(optionplaces.at(static_cast<std::size_t>(peg.value - 1)));
+        button->setGeometry(places::opt.at(static_cast<std::size_t>(peg.value - 1)).rect<QRect>());
         button->setFont(bold);
         paintpeg(*button, peg.value);
         button->setStyle(indicators);

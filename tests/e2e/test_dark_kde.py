@@ -24,7 +24,6 @@ from sessions import XSession, wait_for  # noqa: E402
 BINARY = DESKTOP_ENTRY = KDEGLOBALS = None
 COLOURS = ["Yellow", "Blue", "Red", "Green", "White"]
 FRAMES = ["First Peg", "Second Peg", "Third Peg"]
-WINDOW = (596, 312)
 # _MOTIF_WM_HINTS: flags, functions, decorations, ...; the bits for maximising.
 MWM_FUNC_MAXIMIZE = 1 << 4
 MWM_DECOR_MAXIMIZE = 1 << 6
@@ -128,7 +127,8 @@ class DarkKdeDesktopTest(unittest.TestCase):
         bx, by, bwidth, bheight = self.frame(boxes[0])
         # Qt allows for the frame on placing a box where the window manager then adds it as
         # well, so the box may stand as much higher as the frame is tall.
-        slack_x, slack_y = gwidth - WINDOW[0] + 1, gheight - WINDOW[1] + 1
+        width, height = self.game.fixed_size()
+        slack_x, slack_y = gwidth - width + 1, gheight - height + 1
         dx, dy = (bx + bwidth / 2) - (gx + gwidth / 2), (by + bheight / 2) - (gy + gheight / 2)
         self.assertTrue(abs(dx) <= slack_x and abs(dy) <= slack_y,
                         f"game {gx, gy, gwidth, gheight}, box {bx, by, bwidth, bheight}")

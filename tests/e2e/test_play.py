@@ -72,7 +72,7 @@ class XGameTest(unittest.TestCase):
         self.assertEqual(self.game.session.run("xdotool", "getwindowname", self.game.xid).stdout.strip(),
                          "Chromaquiz")
         geometry = self.game.geometry()
-        self.assertEqual((geometry["WIDTH"], geometry["HEIGHT"]), ("596", "312"))
+        self.assertEqual((int(geometry["WIDTH"]), int(geometry["HEIGHT"])), self.game.fixed_size())
         self.assertEqual(self.game.order(), ["Yellow"] * 3)
         self.assertEqual(self.game.hints(), [])
         seen = {(c.getRole(), c.name) for c in self.game.window}

@@ -170,6 +170,14 @@ class XGame(Game):
         shell = self.session.run("xdotool", "getwindowgeometry", "--shell", self.xid).stdout
         return dict(re.findall(r"(\w+)=(\d+)", shell))
 
+    def fixed_size(self):
+        """The size the game asks the window manager to keep, least and most alike, as
+        (width, height); None where the two differ."""
+        hints = self.session.run("xprop", "-id", self.xid, "WM_NORMAL_HINTS").stdout
+        least, most = (re.search(rf"program specified {kind} size: (\d+) by (\d+)", hints)
+                       for kind in ("minimum", "maximum"))
+        return (int(least[1]), int(least[2])) if least and most and least.groups() == most.groups() else None
+
     def wait_focus(self):
         wait_for(lambda: self.session.run("xdotool", "getactivewindow").stdout.strip() == str(int(self.xid)),
                  "the game's window to have the focus", report=self.report)

@@ -7,6 +7,7 @@
 #include "frmchromaquiz.h"
 #include "messageboxes.h"
 #include "pegstyle.h"
+#include "places.h"
 #include "scoring.h"
 #include "windowdriver.h"
 
@@ -217,7 +218,7 @@ void TestWindow::startsWithYellowEverywhereAndAnEmptyLog()
 {
     const Game game;
     QCOMPARE(game.window->windowTitle(), QString("Chromaquiz"));
-    QCOMPARE(game.window->size(), QSize(596, 312));
+    QCOMPARE(game.window->size(), places::frmChromaquiz.size<QSize>());
     QCOMPARE(game.window->minimumSize(), game.window->maximumSize());
     QCOMPARE(game.order(), QStringList({"Yellow", "Yellow", "Yellow"}));
     for (const char *name : {"lblO1", "lblO2", "lblO3"}) {
@@ -454,6 +455,8 @@ void TestWindow::games_data()
     row("access keys check and give up", {"Red Red Blue Alt+G", "White Blue Green Alt+G", "Alt+I"}, {reveal}, true);
     row("access key wins", {"Red Blue Green Alt+G"}, {"You won!"}, true);
     row("access key exits", {miss, "Alt+X"}, {}, true);
+    row("ctrl-q leaves as exit does", {miss, "Ctrl+Q"}, {}, true);
+    row("ctrl-q leaves before any check", {"Ctrl+Q"}, {}, true);
 }
 
 void TestWindow::games()
@@ -478,6 +481,8 @@ void TestWindow::games()
         const QString before = game.hints();
         if (action == "close") {
             game.window->close();
+        } else if (action == "Ctrl+Q") {
+            press(game, action);
         } else if (action.startsWith("Alt+")) {
             // An access key presses its button after a short animation.
             QSignalSpy pressed(game.get<QPushButton>(accesskeys.at(action)), &QPushButton::clicked);
