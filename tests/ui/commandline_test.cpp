@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList displayvariables{"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"};
@@ -252,7 +254,7 @@ void CommandLineTest::strangeSurroundingsStillGiveAGame_data()
     QTest::newRow("LANG not UTF-8") << QStringList{"LANG=d\\377_\\376E.UTF-8"} << screen << QByteArray();
     QTest::newRow("LANGUAGE not UTF-8") << QStringList{"LANGUAGE=\\377\\376:en"} << screen << QByteArray();
     QTest::newRow("HOME missing") << QStringList{"-HOME"} << screen << QByteArray();
-    QTest::newRow("HOME unwritable") << QStringList{"HOME=/proc/chromaquiz-none"} << screen << QByteArray();
+    QTest::newRow("HOME unwritable") << QStringList{"HOME=/proc/unwritable-home"} << screen << QByteArray();
     QTest::newRow("XDG_RUNTIME_DIR missing") << QStringList{"-XDG_RUNTIME_DIR"} << screen << QByteArray();
     QTest::newRow("XDG_RUNTIME_DIR unwritable") << QStringList{"XDG_RUNTIME_DIR=/proc"} << screen << QByteArray();
     QTest::newRow("no accessibility bus") << QStringList{"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus",
@@ -283,7 +285,11 @@ void CommandLineTest::strangeSurroundingsStillGiveAGame()
     QVERIFY2(
         outcome.exit == QProcess::NormalExit && outcome.status == 0,
         qPrintable(QStringLiteral("status %1: %2").arg(outcome.status).arg(QString::fromLocal8Bit(outcome.errors))));
-    QVERIFY2(!outcome.errors.contains("chromaquiz"), outcome.errors.constData());
+    // Libraries may speak of anything, the program's name in a path among it; the program's
+    // own lines start with its name.
+    const QList<QByteArray> lines = outcome.errors.split('\n');
+    QVERIFY2(std::ranges::none_of(lines, [](const QByteArray &line) { return line.startsWith("chromaquiz:"); }),
+             outcome.errors.constData());
     QVERIFY2(outcome.errors.contains(toolkitsays), outcome.errors.constData());
 }
 
