@@ -24,6 +24,7 @@ import pyatspi  # noqa: E402
 from gi.repository import Gio, GLib  # noqa: E402
 
 POLL = 0.01
+UNTRANSLATED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "untranslated")
 
 
 class Timeout(AssertionError):
@@ -136,7 +137,8 @@ class XSession:
         return f"openbox {state}: {self.wm_log.read()!r}"
 
     def run(self, *command):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30)
+        # The tools' output is read, so in their untranslated words.
+        return subprocess.run((UNTRANSLATED, *command), env=self.env, capture_output=True, text=True, timeout=30)
 
     def close(self):
         if self.wm is not None:
