@@ -59,6 +59,7 @@ starts() {
     return $found
 }
 export -f starts
+export here
 
 for tool in Xvfb xdotool xprop; do
     command -v $tool >/dev/null || { echo "$tool is not installed: the start is skipped"; exit 77; }
