@@ -162,7 +162,7 @@ void CommandLineTest::aStartWithNoWindowSaysWhyInOneLine_data()
     QTest::addColumn<bool>("withoutplugins");   // the program alone in a folder whose Qt has no plugins
     QTest::addColumn<QString>("errors");        // a pattern of the whole output
 
-    const QString literal = QStringLiteral("\\Q%1\\E");
+    const QString literal = QStringLiteral(R"(\Q%1\E)");
     const auto exactly = [&](const QByteArray &line) {
         return literal.arg(QString::fromLatin1(line));
     };
@@ -170,7 +170,7 @@ void CommandLineTest::aStartWithNoWindowSaysWhyInOneLine_data()
     // Qt lists its platforms itself, and they are whatever this machine has installed.
     const QString lacking =
         literal.arg("chromaquiz: cannot open a window: no platform plugin \"no-such-platform\" (Qt has ") +
-        "(?=[^)]*\\bxcb\\b)(?=[^)]*\\boffscreen\\b)[a-z0-9-]+(, [a-z0-9-]+)*\\)";
+        R"((?=[^)]*\bxcb\b)(?=[^)]*\boffscreen\b)[a-z0-9-]+(, [a-z0-9-]+)*\))";
     QTest::newRow("no display variable") << QStringList{} << false << exactly(nodisplay);
     QTest::newRow("DISPLAY set but empty") << QStringList{"DISPLAY="} << false << exactly(nodisplay);
     QTest::newRow("every display variable set but empty")
