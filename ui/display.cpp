@@ -2,13 +2,18 @@
 // SPDX-License-Identifier: MIT
 #include "display.h"
 
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
+#include <optional>
+#include <string>
 
 namespace chromaquiz {
 
@@ -22,20 +27,74 @@ DisplayOpening *opening = nullptr;
 QtMessageHandler passon = nullptr;
 std::mutex openingmutex;
 
-// The variables the toolkit chose its display by, those that are set, as NAME=value: on
-// one line, whatever they hold.
+// Any text on one line, whatever it holds.
+std::string oneline(std::string text)
+{
+    std::ranges::replace_if(
+        text, [](char c) { return c == '\n' || c == '\r'; }, '?');
+    return text;
+}
+
+// The variables the toolkit chose its display by, those that are set and not empty, as
+// NAME=value.
 std::string displaytried()
 {
     std::string tried;
     for (const char *name : displaynames) {
         if (!qEnvironmentVariableIsEmpty(name)) {
-            std::string value = qgetenv(name).toStdString();
-            std::ranges::replace_if(
-                value, [](char c) { return c == '\n' || c == '\r'; }, '?');
-            tried += (tried.empty() ? "" : " ") + std::string(name) + '=' + value;
+            tried += (tried.empty() ? "" : " ") + std::string(name) + '=' + oneline(qgetenv(name).toStdString());
         }
     }
     return tried;
+}
+
+// The platforms Qt has, as its fatal message lists them when none of those it tried could
+// start; nothing when the message is about something else.
+std::optional<QStringList> platformsqthas(const QString &fatal)
+{
+    const QString marker = QStringLiteral("Available platform plugins are: ");
+    const qsizetype at = fatal.indexOf(marker);
+    if (at < 0) {
+        return std::nullopt;
+    }
+    QString list = fatal.mid(at + marker.size()).section(u'\n', 0, 0).trimmed();
+    if (list.endsWith(u'.')) {
+        list.chop(1);
+    }
+    return list.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+}
+
+// The platforms asked for by name, without their options.
+QStringList platformsnamed()
+{
+    QStringList named = qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
+    for (QString &name : named) {
+        name = name.section(u':', 0, 0);
+    }
+    return named;
+}
+
+// Why the toolkit could not start, from the fatal message it gave up with: a platform asked
+// for that Qt does not have, a display or compositor it could not reach, or else Qt's words.
+std::string startfailure(const QString &fatal)
+{
+    const std::optional<QStringList> has = platformsqthas(fatal);
+    if (!has) {
+        return fatal.simplified().toStdString();
+    }
+    const QStringList named = platformsnamed();
+    QStringList missing;
+    std::ranges::copy_if(named, std::back_inserter(missing), [&](const QString &name) { return !has->contains(name); });
+    std::string cause;
+    if (!missing.isEmpty()) {
+        cause = oneline(("no platform plugin \"" + missing.join(QStringLiteral("\", \"")) + "\" (Qt has " +
+                         has->join(QStringLiteral(", ")) + ')')
+                            .toStdString());
+    }
+    if (missing.size() < named.size() || named.isEmpty()) {
+        cause += (cause.empty() ? "" : "; ") + std::string("no display could be opened with ") + displaytried();
+    }
+    return cause;
 }
 
 } // namespace
@@ -59,35 +118,39 @@ DisplayOpening::~DisplayOpening()
 
 void DisplayOpening::opened()
 {
-    const std::scoped_lock lock(openingmutex);
-    if (opening != this) {
-        return;
+    std::vector<Held> replay;
+    {
+        const std::scoped_lock lock(openingmutex);
+        if (opening != this) {
+            return;
+        }
+        qInstallMessageHandler(passon);
+        opening = nullptr;
+        replay.swap(held);
     }
-    qInstallMessageHandler(passon);
-    opening = nullptr;
-    for (const Held &message : held) {
+    // Outside the lock: the handler passed to may log, or wait on a thread that does.
+    for (const Held &message : replay) {
         const QMessageLogContext context(message.file.empty() ? nullptr : message.file.c_str(), message.line,
                                          message.function.empty() ? nullptr : message.function.c_str(),
                                          message.category.c_str());
         passon(message.type, context, message.message);
     }
-    held.clear();
 }
 
 void DisplayOpening::hold(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    const std::scoped_lock lock(openingmutex);
+    std::unique_lock lock(openingmutex);
     if (type == QtFatalMsg) {
         // The toolkit gives up on its platform only this way, and aborts once the handler
         // returns: so the handler does not return. Nothing is open yet that needs closing.
-        std::fputs(
-            ("chromaquiz: cannot open a window: no display could be opened with " + displaytried() + '\n').c_str(),
-            stderr);
+        std::fputs(("chromaquiz: cannot open a window: " + startfailure(message) + '\n').c_str(), stderr);
         std::_Exit(1);
     }
     if (opening == nullptr) {
         // Logged on another thread just as the toolkit had opened.
-        passon(type, context, message);
+        const QtMessageHandler handler = passon;
+        lock.unlock();
+        handler(type, context, message);
         return;
     }
     const auto text = [](const char *value) {

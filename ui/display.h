@@ -16,8 +16,9 @@ namespace chromaquiz {
 
 // From its creation until opened(), holds back the toolkit's messages. Should the toolkit
 // find no display it can use, it would abort with a core and advice to reinstall; instead
-// the program prints one line naming the display it tried and ends with status 1. Once
-// opened, the messages held are passed on unchanged, as if never held.
+// the program prints one line with the cause, a platform Qt lacks or the display it could
+// not reach, else Qt's own words, and ends with status 1. Once opened, the messages held
+// are passed on unchanged, as if never held.
 class DisplayOpening final {
 public:
     DisplayOpening();

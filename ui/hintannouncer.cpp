@@ -42,13 +42,16 @@ void HintAnnouncer::announce(const QString &strLine)
 {
     // Right after a message box the window is not active yet; when it is, the screen
     // reader tells of the returning focus and would cut a line spoken before it short.
-    if (log->window()->isActiveWindow()) {
+    // Lines still waiting go first.
+    if (pending.isEmpty() && log->window()->isActiveWindow()) {
         speak(strLine);
         return;
     }
-    pending = strLine;
+    pending << strLine;
     log->window()->installEventFilter(this);
-    wait.start(intActivationWait);
+    if (!wait.isActive()) {
+        wait.start(intActivationWait);
+    }
 }
 
 bool HintAnnouncer::eventFilter(QObject *watched, QEvent *event)
@@ -65,9 +68,11 @@ void HintAnnouncer::speakpending()
 {
     wait.stop();
     log->window()->removeEventFilter(this);
-    if (pending) {
-        speak(*pending);
-        pending.reset();
+    if (!pending.isEmpty()) {
+        // One utterance, so that a screen reader can neither drop an earlier line for a
+        // later one nor read a renamed notification's latest name twice.
+        speak(pending.join(u'\n'));
+        pending.clear();
     }
 }
 

@@ -4,11 +4,10 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <QTimer>
 #include <QWidget>
-
-#include <optional>
 
 namespace chromaquiz {
 
@@ -45,7 +44,7 @@ private:
     void speak(const QString &strLine) const;
 
     QWidget *log;
-    std::optional<QString> pending;
+    QStringList pending; // oldest first, all of them spoken together once the window is active
     QTimer wait;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QWidget *notice;

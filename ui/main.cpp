@@ -11,9 +11,9 @@
 #include "language.h"
 #include "pegrandom.h"
 #include "textsize.h"
+#include "threadpool.h"
 
 #include <QApplication>
-#include <QThreadPool>
 
 #include <malloc.h>
 
@@ -63,10 +63,7 @@ int main(int argc, char *argv[])
     // Message boxes take the window's face too, so that showing one loads no other font.
     QApplication::setFont(chromaquiz::gamefont(QFont::Normal));
 
-    // Qt 6.4 splits large fills, such as the frames' border image, across the global thread
-    // pool, whose threads start for the first paint and idle after it; one does the same work
-    // and spares 128 KiB of the game's own memory. Later Qt fills on a pool of its own.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    chromaquiz::sparethreads();
 
     chromaquiz::PegRandom random;
     chromaquiz::frmChromaquiz window(random);

@@ -60,7 +60,7 @@ class Screen:
 class DarkKdeDesktopTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.config = tempfile.mkdtemp(prefix="chromaquiz-kde-")
+        cls.config = tempfile.mkdtemp(prefix="test-kde-")
         shutil.copy(KDEGLOBALS, os.path.join(cls.config, "kdeglobals"))
         cls.session = XSession()
         cls.session.env.update(XDG_CONFIG_HOME=cls.config, XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5")

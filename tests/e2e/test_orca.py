@@ -119,7 +119,7 @@ class ScreenReader:
     """Orca and its speech-dispatcher, both ended here by their process ids."""
 
     def __init__(self, session, desktop):
-        self.home = tempfile.mkdtemp(prefix="chromaquiz-orca-")
+        self.home = tempfile.mkdtemp(prefix="test-orca-")
         self.speech = []  # what Orca said, in order
         self.orca = self.speechd = None
         self._lock = threading.Lock()
@@ -284,7 +284,7 @@ class OrcaGameTest(unittest.TestCase):
     desktop = ENGLISH
 
     def setUp(self):
-        locales = tempfile.mkdtemp(prefix="chromaquiz-locale-")
+        locales = tempfile.mkdtemp(prefix="test-locale-")
         self.addCleanup(shutil.rmtree, locales, ignore_errors=True)
         self.session = XSession()
         self.addCleanup(self.session.close)

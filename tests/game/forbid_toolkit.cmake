@@ -1,7 +1,7 @@
 # Copyright (c) 2026 The Chromaquiz developers
 # SPDX-License-Identifier: MIT
 # Fails when the binary needs a shared library of a toolkit or a windowing system.
-execute_process(COMMAND readelf --dynamic ${BINARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+execute_process(COMMAND ${UNTRANSLATED} readelf --dynamic ${BINARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "readelf could not read ${BINARY}")
 endif()

@@ -13,7 +13,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch"
 options=(--nofortify --nocfprotection)
-usage=$(hardening-check --help 2>&1 || true)
+usage=$("$(dirname "$0")/../support/untranslated" hardening-check --help 2>&1 || true)
 if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$usage"; then
     options+=(--nobranchprotection)
 fi

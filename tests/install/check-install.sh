@@ -34,7 +34,7 @@ done
 # The program has no libraries of its own, so neither copy may send the loader elsewhere
 # (an empty entry would be the current folder).
 for binary in "$build/ui/chromaquiz" "$prefix/$bindir/chromaquiz"; do
-    if readelf -d "$binary" | grep -E '\((RPATH|RUNPATH)\)'; then
+    if "$(dirname "$0")/../support/untranslated" readelf -d "$binary" | grep -E '\((RPATH|RUNPATH)\)'; then
         echo "$binary carries a library search path"
         exit 1
     fi

@@ -9,5 +9,5 @@ command -v lintian >/dev/null || { echo "lintian is not installed: skipped"; exi
 deb=$(ls "$1"/chromaquiz_*.deb)
 lintian --version
 # Root is told that lintian is better run as an ordinary user; the checks are the same.
-lintian --pedantic --display-info --fail-on error,warning "$deb" 2> >(grep -v "root privileges" >&2)
+"$(dirname "$0")/../support/untranslated" lintian --pedantic --display-info --fail-on error,warning "$deb" 2> >(grep -v "root privileges" >&2)
 echo "lintian: no error and no warning"

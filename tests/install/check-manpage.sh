@@ -8,16 +8,21 @@ page=$1 program=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$scratch/page" 2>"$scratch/warnings"
-if [ -s "$scratch/warnings" ]; then
-    echo "man warns about $page:"
+untranslated=$(dirname "$0")/../support/untranslated
+# man renders this page in well under a second; it has been seen to hang (under faketime).
+rendered=0
+MANWIDTH=80 timeout 30 "$untranslated" man --warnings -E UTF-8 -l "$page" >"$scratch/page" 2>"$scratch/warnings" ||
+    rendered=$?
+[ $rendered -ne 124 ] || { echo "man did not render $page within 30 s"; exit 1; }
+if [ $rendered -ne 0 ] || [ -s "$scratch/warnings" ]; then
+    echo "man (status $rendered) warns about $page:"
     cat "$scratch/warnings"
     exit 1
 fi
 for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES; do
     grep -q "^$section$" "$scratch/page" || { echo "the manual page has no $section section"; exit 1; }
 done
-mapfile -t options < <(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help | grep -oE '^ +(-[a-z], )?--[a-z-]+' |
+mapfile -t options < <(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$program" --help | grep -oE '^ +(-[a-z], )?--[a-z-]+' |
                        tr -d ' ' | tr ',' '\n')
 [ ${#options[@]} -gt 0 ] || { echo "--help lists no option"; exit 1; }
 options_section=$(sed -n '/^OPTIONS$/,/^[A-Z]/p' "$scratch/page")

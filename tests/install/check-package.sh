@@ -16,7 +16,7 @@ trap 'rm -rf "$scratch"' EXIT
 deb=$(ls "$packages"/chromaquiz_*.deb)
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
-contents=$(dpkg-deb -c "$deb")
+contents=$("$here/../support/untranslated" dpkg-deb -c "$deb")
 for file in ./usr/games/chromaquiz ./usr/share/applications/$id.desktop \
             ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml \
             ./usr/share/man/man6/chromaquiz.6.gz ./usr/share/doc/chromaquiz/copyright \
@@ -48,7 +48,7 @@ starts() {
     local game=$!
     local found=1 window
     if window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Chromaquiz$'); then
-        if xprop -id "${window%%$'\n'*}" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; then
+        if "$here/../support/untranslated" xprop -id "${window%%$'\n'*}" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; then
             found=0
         else
             echo "the window has no icon"
@@ -59,6 +59,7 @@ starts() {
     return $found
 }
 export -f starts
+export here
 
 for tool in Xvfb xdotool xprop; do
     command -v $tool >/dev/null || { echo "$tool is not installed: the start is skipped"; exit 77; }

@@ -75,7 +75,7 @@ class GnomeShellSession:
     EXTENSION = "unsafe-for-tests@chromaquiz.io"
 
     def __init__(self, extension_dir, monitor="1600x1000", dark=False, entries=(), icons=(), programs=()):
-        self.root = tempfile.mkdtemp(prefix="chromaquiz-gnome-")
+        self.root = tempfile.mkdtemp(prefix="test-gnome-")
         runtime, config, data = (os.path.join(self.root, name) for name in ("runtime", "config", "data"))
         for folder in (runtime, config, data):
             os.makedirs(folder, mode=0o700)
@@ -96,7 +96,7 @@ class GnomeShellSession:
                           "[org/gnome/mutter]\nexperimental-features=['scale-monitor-framebuffer']\n"
                           "[org/gnome/desktop/interface]\nenable-animations=false\n"
                           f"color-scheme='{'prefer-dark' if dark else 'default'}'\n")
-        self.socket = "chromaquiz-gnome"
+        self.socket = "test-gnome"
         self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
                         GSETTINGS_BACKEND="keyfile", WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland",
                         XDG_CURRENT_DESKTOP="GNOME")
@@ -251,7 +251,7 @@ class KWinSession:
     def __init__(self, size=(1600, 1000), scale=1, kdeglobals=None, entries=(), icons=()):
         self.version = desktop_version("kde")
         self.script_path, self.window_list, self.x11 = self.SCRIPTING[self.version]
-        self.root = tempfile.mkdtemp(prefix="chromaquiz-kwin-")
+        self.root = tempfile.mkdtemp(prefix="test-kwin-")
         runtime, config, data = (os.path.join(self.root, name) for name in ("runtime", "config", "data"))
         for folder in (runtime, config, data):
             os.makedirs(folder, mode=0o700)
@@ -268,7 +268,7 @@ class KWinSession:
                            {"name": "setups", "data": [{"lidClosed": False, "outputs": [
                                {"enabled": True, "outputIndex": 0, "position": {"x": 0, "y": 0}, "priority": 0}]}]}],
                           outputs)
-        self.socket = "chromaquiz-kwin"
+        self.socket = "test-kwin"
         self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config, XDG_DATA_HOME=data,
                         WAYLAND_DISPLAY=self.socket, XDG_SESSION_TYPE="wayland", XDG_CURRENT_DESKTOP="KDE",
                         KDE_SESSION_VERSION=str(self.version), KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1",

@@ -12,6 +12,7 @@ import tempfile
 import time
 
 POLL = 0.01
+UNTRANSLATED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "untranslated")
 
 
 class Timeout(AssertionError):
@@ -99,7 +100,8 @@ class XSession:
         return f"openbox {state}: {self.wm_log.read()!r}"
 
     def run(self, *command):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30)
+        # The tools' output is read, so in their untranslated words.
+        return subprocess.run((UNTRANSLATED, *command), env=self.env, capture_output=True, text=True, timeout=30)
 
     def close(self):
         if self.wm is not None:
@@ -112,7 +114,7 @@ class WaylandSession:
     """weston's headless backend, on a socket of its own."""
 
     def __init__(self):
-        self.runtime = tempfile.mkdtemp(prefix="chromaquiz-wayland-")
+        self.runtime = tempfile.mkdtemp(prefix="test-wayland-")
         os.chmod(self.runtime, 0o700)
         socket = "chromaquiz-e2e"
         self.env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")

@@ -57,7 +57,7 @@ def write_fakes(folder):
 
 class WithApt(unittest.TestCase):
     def setUp(self):
-        self.folder = tempfile.mkdtemp(prefix="chromaquiz-ensure-")
+        self.folder = tempfile.mkdtemp(prefix="test-ensure-")
         self.addCleanup(shutil.rmtree, self.folder)
         write_fakes(self.folder)
         self.log = os.path.join(self.folder, "calls")
@@ -121,7 +121,7 @@ class WithApt(unittest.TestCase):
 class WithoutApt(unittest.TestCase):
     def test_the_package_step_says_what_is_needed_and_goes_on(self):
         # A PATH with make and a shell but no dpkg-query and no apt-get, as on Fedora or Arch.
-        folder = tempfile.mkdtemp(prefix="chromaquiz-noapt-")
+        folder = tempfile.mkdtemp(prefix="test-noapt-")
         self.addCleanup(shutil.rmtree, folder)
         for tool in ("make", "bash", "sh"):
             os.symlink(shutil.which(tool), os.path.join(folder, tool))

@@ -3,9 +3,15 @@
 // The built program run as a user runs it. Its command line is answered with no display
 // in its environment: anything that reached the toolkit would end in the no-display
 // message instead of the expected answer.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -153,33 +159,55 @@ void CommandLineTest::help()
 void CommandLineTest::aStartWithNoWindowSaysWhyInOneLine_data()
 {
     QTest::addColumn<QStringList>("variables"); // NAME=VALUE
-    QTest::addColumn<QByteArray>("errors");
+    QTest::addColumn<bool>("withoutplugins");   // the program alone in a folder whose Qt has no plugins
+    QTest::addColumn<QString>("errors");        // a pattern of the whole output
 
+    const QString literal = QStringLiteral(R"(\Q%1\E)");
+    const auto exactly = [&](const QByteArray &line) {
+        return literal.arg(QString::fromLatin1(line));
+    };
     const QByteArray tried = "chromaquiz: cannot open a window: no display could be opened with ";
-    QTest::newRow("no display variable") << QStringList{} << nodisplay;
-    QTest::newRow("DISPLAY set but empty") << QStringList{"DISPLAY="} << nodisplay;
+    // Qt lists its platforms itself, and they are whatever this machine has installed.
+    const QString lacking =
+        literal.arg("chromaquiz: cannot open a window: no platform plugin \"no-such-platform\" (Qt has ") +
+        R"((?=[^)]*\bxcb\b)(?=[^)]*\boffscreen\b)[a-z0-9-]+(, [a-z0-9-]+)*\))";
+    QTest::newRow("no display variable") << QStringList{} << false << exactly(nodisplay);
+    QTest::newRow("DISPLAY set but empty") << QStringList{"DISPLAY="} << false << exactly(nodisplay);
     QTest::newRow("every display variable set but empty")
-        << QStringList{"DISPLAY=", "WAYLAND_DISPLAY=", "WAYLAND_SOCKET=", "QT_QPA_PLATFORM="} << nodisplay;
-    QTest::newRow("stale X display") << QStringList{"DISPLAY=:159"} << tried + "DISPLAY=:159\n";
+        << QStringList{"DISPLAY=", "WAYLAND_DISPLAY=", "WAYLAND_SOCKET=", "QT_QPA_PLATFORM="} << false
+        << exactly(nodisplay);
+    QTest::newRow("stale X display") << QStringList{"DISPLAY=:159"} << false << exactly(tried + "DISPLAY=:159\n");
+    QTest::newRow("empty variables beside the display tried are not named")
+        << QStringList{"DISPLAY=:159", "WAYLAND_DISPLAY=", "WAYLAND_SOCKET="} << false
+        << exactly(tried + "DISPLAY=:159\n");
     QTest::newRow("X platform without a display")
-        << QStringList{"QT_QPA_PLATFORM=xcb"} << tried + "QT_QPA_PLATFORM=xcb\n";
+        << QStringList{"QT_QPA_PLATFORM=xcb"} << false << exactly(tried + "QT_QPA_PLATFORM=xcb\n");
     QTest::newRow("Wayland platform, compositor gone")
-        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=chromaquiz-gone"}
-        << tried + "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=chromaquiz-gone\n";
-    QTest::newRow("Wayland display alone, compositor gone")
-        << QStringList{"WAYLAND_DISPLAY=chromaquiz-gone"} << tried + "WAYLAND_DISPLAY=chromaquiz-gone\n";
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=gone-compositor"} << false
+        << exactly(tried + "QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=gone-compositor\n");
+    QTest::newRow("Wayland display alone, compositor gone") << QStringList{"WAYLAND_DISPLAY=gone-compositor"} << false
+                                                            << exactly(tried + "WAYLAND_DISPLAY=gone-compositor\n");
     QTest::newRow("stale X display with a Wayland session")
-        << QStringList{"DISPLAY=:159", "XDG_SESSION_TYPE=wayland"} << tried + "DISPLAY=:159\n";
-    QTest::newRow("platform the toolkit lacks")
-        << QStringList{"QT_QPA_PLATFORM=chromaquiz-none"} << tried + "QT_QPA_PLATFORM=chromaquiz-none\n";
+        << QStringList{"DISPLAY=:159", "XDG_SESSION_TYPE=wayland"} << false << exactly(tried + "DISPLAY=:159\n");
+    QTest::newRow("platform the toolkit lacks, named with those it has")
+        << QStringList{"QT_QPA_PLATFORM=no-such-platform"} << false << lacking + "\n";
+    QTest::newRow("platform the toolkit lacks, the display beside it not blamed")
+        << QStringList{"QT_QPA_PLATFORM=no-such-platform", "DISPLAY=:159"} << false << lacking + "\n";
+    QTest::newRow("platform the toolkit lacks before one that finds no display")
+        << QStringList{"QT_QPA_PLATFORM=no-such-platform;xcb", "DISPLAY=:159"} << false
+        << lacking + exactly("; no display could be opened with QT_QPA_PLATFORM=no-such-platform;xcb DISPLAY=:159\n");
     QTest::newRow("a display name on two lines stays one line")
-        << QStringList{"DISPLAY=:159\\nmore"} << tried + "DISPLAY=:159?more\n";
+        << QStringList{"DISPLAY=:159\\nmore"} << false << exactly(tried + "DISPLAY=:159?more\n");
+    QTest::newRow("any other fatal message told in the toolkit's own words, on one line")
+        << QStringList{"DISPLAY=:159"} << true
+        << exactly("chromaquiz: cannot open a window: This application failed to start because ") + "[^\n]*[^\n ]\n";
 }
 
 void CommandLineTest::aStartWithNoWindowSaysWhyInOneLine()
 {
     QFETCH(QStringList, variables);
-    QFETCH(QByteArray, errors);
+    QFETCH(bool, withoutplugins);
+    QFETCH(QString, errors);
     if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X159"))) {
         QSKIP("an X server runs on display :159");
     }
@@ -188,9 +216,22 @@ void CommandLineTest::aStartWithNoWindowSaysWhyInOneLine()
     const QTemporaryDir runtime;
     QProcessEnvironment environment = withoutdisplay();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    const Outcome outcome = run({CHROMAQUIZ_PROGRAM}, variables, environment);
+    QString program = QStringLiteral(CHROMAQUIZ_PROGRAM);
+    const QTemporaryDir alone;
+    if (withoutplugins) {
+        // Qt looks for its plugins where the configuration beside the program says.
+        QVERIFY(QDir(alone.path()).mkdir(QStringLiteral("plugins")));
+        QFile configuration(alone.filePath(QStringLiteral("qt.conf")));
+        QVERIFY(configuration.open(QIODevice::WriteOnly));
+        configuration.write("[Paths]\nPlugins = plugins\n");
+        configuration.close();
+        program = alone.filePath(QFileInfo(program).fileName());
+        QVERIFY(QFile::copy(QStringLiteral(CHROMAQUIZ_PROGRAM), program));
+    }
+    const Outcome outcome = run({program}, variables, environment);
     QCOMPARE(outcome.exit, QProcess::NormalExit);
-    QCOMPARE(outcome.errors, errors);
+    const QString said = QString::fromLocal8Bit(outcome.errors);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(errors)).match(said).hasMatch(), qPrintable(said));
     QCOMPARE(outcome.output, QByteArray());
     QCOMPARE(outcome.status, 1);
 }
@@ -213,14 +254,14 @@ void CommandLineTest::strangeSurroundingsStillGiveAGame_data()
     QTest::newRow("LANG not UTF-8") << QStringList{"LANG=d\\377_\\376E.UTF-8"} << screen << QByteArray();
     QTest::newRow("LANGUAGE not UTF-8") << QStringList{"LANGUAGE=\\377\\376:en"} << screen << QByteArray();
     QTest::newRow("HOME missing") << QStringList{"-HOME"} << screen << QByteArray();
-    QTest::newRow("HOME unwritable") << QStringList{"HOME=/proc/chromaquiz-none"} << screen << QByteArray();
+    QTest::newRow("HOME unwritable") << QStringList{"HOME=/proc/unwritable-home"} << screen << QByteArray();
     QTest::newRow("XDG_RUNTIME_DIR missing") << QStringList{"-XDG_RUNTIME_DIR"} << screen << QByteArray();
     QTest::newRow("XDG_RUNTIME_DIR unwritable") << QStringList{"XDG_RUNTIME_DIR=/proc"} << screen << QByteArray();
     QTest::newRow("no accessibility bus") << QStringList{"DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/bus",
                                                          "-AT_SPI_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}
                                           << screen << QByteArray();
     QTest::newRow("a platform that fails before one that opens, told as the toolkit tells it")
-        << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY=chromaquiz-gone"} << screen
+        << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY=gone-compositor"} << screen
         << QByteArray("wayland");
     QTest::newRow("screen smaller than the window") << QStringList{} << QStringLiteral("320x200x24") << QByteArray();
 }
@@ -244,7 +285,11 @@ void CommandLineTest::strangeSurroundingsStillGiveAGame()
     QVERIFY2(
         outcome.exit == QProcess::NormalExit && outcome.status == 0,
         qPrintable(QStringLiteral("status %1: %2").arg(outcome.status).arg(QString::fromLocal8Bit(outcome.errors))));
-    QVERIFY2(!outcome.errors.contains("chromaquiz"), outcome.errors.constData());
+    // Libraries may speak of anything, the program's name in a path among it; the program's
+    // own lines start with its name.
+    const QList<QByteArray> lines = outcome.errors.split('\n');
+    QVERIFY2(std::ranges::none_of(lines, [](const QByteArray &line) { return line.startsWith("chromaquiz:"); }),
+             outcome.errors.constData());
     QVERIFY2(outcome.errors.contains(toolkitsays), outcome.errors.constData());
 }
 

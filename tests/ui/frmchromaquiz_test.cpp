@@ -9,6 +9,7 @@
 #include "pegstyle.h"
 #include "places.h"
 #include "scoring.h"
+#include "threadpool.h"
 #include "windowdriver.h"
 
 #include <QAccessible>
@@ -603,14 +604,18 @@ void TestWindow::screenReadersMeetTheWindowAsAWindow()
 void TestWindow::theWindowLooksTheSameWhateverTheThreadPoolsSize()
 {
     QThreadPool *pool = QThreadPool::globalInstance();
-    const int intDefault = pool->maxThreadCount();
-    const auto picture = [](int intThreads) {
-        QThreadPool::globalInstance()->setMaxThreadCount(intThreads);
+    const int intDefault = std::max(4, pool->maxThreadCount());
+    const auto picture = [] {
         const Game game;
         return game.window->grab().toImage();
     };
-    const QImage one = picture(1);
-    const QImage many = picture(std::max(4, intDefault));
+    pool->setMaxThreadCount(intDefault);
+    const QImage many = picture();
+    // As the program starts: a pool it did not keep to one thread would spend memory on
+    // threads that idle all game.
+    sparethreads();
+    QCOMPARE(pool->maxThreadCount(), 1);
+    const QImage one = picture();
     pool->setMaxThreadCount(intDefault);
     QVERIFY(!one.isNull());
     QCOMPARE(one, many);

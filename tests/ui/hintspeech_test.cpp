@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,7 +35,8 @@ private slots:
     void everyNewHintIsSpokenOnceAsAppended_data();
     void everyNewHintIsSpokenOnceAsAppended();
     void aHintIsSpokenWithTheFocusLeftOnThePeg();
-    void aHintAddedWhileAnotherWindowIsActiveIsSpokenOnceOnReturn();
+    void hintsAddedWhileAnotherWindowIsActiveAreEachSpokenOnceInOrderOnReturn_data();
+    void hintsAddedWhileAnotherWindowIsActiveAreEachSpokenOnceInOrderOnReturn();
     void reviewReadsTheLogLineByLineNewestLast();
 };
 
@@ -94,8 +96,20 @@ void TestHintSpeech::aHintIsSpokenWithTheFocusLeftOnThePeg()
     QCOMPARE(spoken.lines.size(), 1);
 }
 
-void TestHintSpeech::aHintAddedWhileAnotherWindowIsActiveIsSpokenOnceOnReturn()
+void TestHintSpeech::hintsAddedWhileAnotherWindowIsActiveAreEachSpokenOnceInOrderOnReturn_data()
 {
+    QTest::addColumn<QStringList>("guesses"); // each one chosen and checked, as an AT-SPI action would
+
+    QTest::newRow("one line") << QStringList{"Red Red Red"};
+    QTest::newRow("two lines, the first not lost for the second") << QStringList{"Red Red Red", "Green Green Blue"};
+    QTest::newRow("three lines, in the order added")
+        << QStringList{"Red Red Red", "Green Green Blue", "White Yellow Blue"};
+}
+
+void TestHintSpeech::hintsAddedWhileAnotherWindowIsActiveAreEachSpokenOnceInOrderOnReturn()
+{
+    QFETCH(QStringList, guesses);
+
     const Game game;
     QVERIFY(game.show());
     QWidget other;
@@ -106,20 +120,29 @@ void TestHintSpeech::aHintAddedWhileAnotherWindowIsActiveIsSpokenOnceOnReturn()
     const SpokenLines spoken;
     QElapsedTimer sinceHint;
     sinceHint.start();
-    game.get<QPushButton>("cmdCheckGuess")->click();
+    for (const QString &guess : guesses) {
+        const QStringList colors = guess.split(' ');
+        for (int peg = 0; peg < colors.size(); ++peg) {
+            game.get<QRadioButton>(QStringLiteral("opt%1%2").arg(colors.at(peg)).arg(peg + 1))->click();
+        }
+        game.get<QPushButton>("cmdCheckGuess")->click();
+    }
     const QStringList hints = game.hints().split("\r\n", Qt::SkipEmptyParts);
-    QCOMPARE(hints.size(), 1);
+    QCOMPARE(hints.size(), guesses.size());
     QCoreApplication::processEvents();
     QCOMPARE(spoken.lines, QStringList());
 
     game.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(game.window.get()));
-    QTRY_COMPARE(spoken.lines, hints);
-    QCOMPARE(spoken.activewindows, QList<const QWidget *>{game.window.get()});
+    // However the lines are split between utterances, each is heard once, oldest first.
+    QTRY_COMPARE(spoken.lines.join('\n').split('\n'), hints);
+    for (const QWidget *active : spoken.activewindows) {
+        QCOMPARE(active, game.window.get());
+    }
     // Spoken as the window returned, not only once the announcer gave up waiting for it.
     QCOMPARE_LT(sinceHint.elapsed(), 1000);
     QTest::qWait(pastActivationWait);
-    QCOMPARE(spoken.lines, hints);
+    QCOMPARE(spoken.lines.join('\n').split('\n'), hints);
 }
 
 void TestHintSpeech::reviewReadsTheLogLineByLineNewestLast()
