@@ -14,12 +14,16 @@
 #include "scoring.h"
 
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 
 namespace chromaquiz {
 
@@ -63,6 +67,21 @@ Label *makelabel(const QString &strCaption, const QString &name, const Place &pl
     label->setTextFormat(Qt::PlainText);
     label->setText(strCaption);
     return label;
+}
+
+// A title bar holds the window's icon and up to three buttons beside the title, each about
+// the height of its font: a box whose text is narrower than that would have the window
+// manager cut its title short.
+void widenfortitle(QMessageBox &box)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + 8 * metrics.height();
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
 }
 
 } // namespace
@@ -177,6 +196,7 @@ void frmChromaquiz::showmessage(const std::string &strMessage)
     // the name of a box shown straight after another. Named by its text, every box is heard
     // with it, and no reader reads a label again that the name already holds.
     box.setAccessibleName(box.text());
+    widenfortitle(box);
     box.exec();
 }
 

@@ -17,6 +17,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -24,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 using namespace chromaquiz;
 using namespace chromaquiz::testing;
@@ -43,6 +46,23 @@ double contrastratio(const QColor &a, const QColor &b)
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pixels of a box's title bar, as the window manager drew it, unlike the bar's commonest
+// colour: its icon, its buttons and the letters of its title.
+qsizetype titlebarink(const QWidget &box)
+{
+    const QRect frame = box.frameGeometry();
+    const QImage bar =
+        box.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), box.geometry().top() - frame.top()).toImage();
+    std::map<QRgb, qsizetype> counts;
+    for (int y = 0; y < bar.height(); ++y) {
+        for (int x = 0; x < bar.width(); ++x) {
+            ++counts[bar.pixel(x, y)];
+        }
+    }
+    const auto commonest = std::ranges::max_element(counts, {}, &std::pair<const QRgb, qsizetype>::second);
+    return qsizetype{bar.width()} * bar.height() - commonest->second;
 }
 
 // A desktop palette from the colours that decide how controls look.
@@ -134,6 +154,7 @@ private slots:
     void games();
     void messagesSitOverTheWindowWithNoButtonIcon_data();
     void messagesSitOverTheWindowWithNoButtonIcon();
+    void messagesShowTheirWholeTitle();
     void nothingActsAfterTheEnd();
     void programSaysItsVersionAndDesktopId();
     void screenReadersMeetTheWindowAsAWindow_data();
@@ -543,6 +564,37 @@ void TestWindow::messagesSitOverTheWindowWithNoButtonIcon()
     QVERIFY2(std::abs(offset.x()) <= slack.width() && std::abs(offset.y()) <= slack.height(),
              qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
     QCOMPARE(box.owner, game.window.get());
+}
+
+void TestWindow::messagesShowTheirWholeTitle()
+{
+    const Game game;
+    QVERIFY(game.show());
+    // Title bars are read back from an X server where a window manager has drawn them.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        game.window->frameGeometry().top() == game.window->geometry().top()) {
+        QSKIP("no window manager draws title bars here");
+    }
+    std::vector<qsizetype> inks;
+    const auto readbox = [&inks] {
+        QWidget *box = nullptr;
+        QVERIFY(QTest::qWaitFor([&box] {
+            box = QApplication::activeModalWidget();
+            return box != nullptr && box->frameGeometry().top() < box->geometry().top();
+        }));
+        // Time for the window manager to draw the title bar it has put round the box.
+        QTest::qWait(300);
+        inks.push_back(titlebarink(*box));
+        qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+    };
+    for (const char *text : {"The correct answer was, Yellow, Yellow, Yellow", "You won!"}) {
+        QTimer::singleShot(0, readbox);
+        game.window->showmessage(text);
+    }
+    QCOMPARE(inks.size(), std::size_t{2});
+    // Only the title's letters can differ: a short box's title shows them all, as a long one's does.
+    QVERIFY2(inks.at(1) * 10 >= inks.at(0) * 9,
+             qPrintable(QStringLiteral("%1 against %2").arg(inks.at(1)).arg(inks.at(0))));
 }
 
 void TestWindow::nothingActsAfterTheEnd()
