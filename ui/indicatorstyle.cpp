@@ -2,33 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "indicatorstyle.h"
 
+#include "contrast.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
 
-#include <cmath>
-
 namespace chromaquiz {
-
-namespace {
-
-// WCAG 2 relative luminance, enough to tell whether black or white stands out more.
-double luminance(const QColor &c)
-{
-    const auto channel = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-// Black and white contrast equally with a luminance of 0.179.
-QColor inkfor(const QColor &background)
-{
-    return luminance(background) > 0.179 ? Qt::black : Qt::white;
-}
-
-} // namespace
 
 IndicatorStyle::IndicatorStyle() : QProxyStyle(QApplication::style()->name())
 {

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "pegframe.h"
 
-#include "indicatorstyle.h"
 #include "pegstyle.h"
 #include "playertext.h"
 
@@ -46,12 +45,11 @@ int arrowstep(const QKeyEvent &key)
 
 } // namespace
 
-PegFrame::PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &bold, QWidget *parent)
+PegFrame::PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &bold, QStyle *indicators,
+                   QWidget *parent)
     : QGroupBox(strCaption, parent)
 {
     setObjectName(QStringLiteral("fraPeg%1").arg(intPeg));
-    auto *indicators = new IndicatorStyle;
-    indicators->setParent(this);
     for (const PegColorInfo &peg : pegcolors) {
         auto *button = new QRadioButton(colorname(peg.value), this);
         // Named in English in every language, as the engine names the colour.

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 class QRadioButton;
+class QStyle;
 
 namespace chromaquiz {
 
@@ -19,7 +20,8 @@ class PegFrame final : public QGroupBox {
     Q_OBJECT
 
 public:
-    PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &bold, QWidget *parent);
+    // The options are drawn in the given style, which the caller keeps for the frame's life.
+    PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &bold, QStyle *indicators, QWidget *parent);
 
     [[nodiscard]] QRadioButton *option(PegColor intColor) const;
 
