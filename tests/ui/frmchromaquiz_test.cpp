@@ -156,6 +156,8 @@ private slots:
     void fixedWindowOffersNoMaximiseButKeepsItsOtherControls();
     void everyColouredTextIsLegible_data();
     void everyColouredTextIsLegible();
+    void whiteChipsToneDownBesideADarkWindow_data();
+    void whiteChipsToneDownBesideADarkWindow();
     void indicatorsStandOutFromTheirChips_data();
     void indicatorsStandOutFromTheirChips();
     void keyboardFocusMarksItsOptionPlainly_data();
@@ -316,12 +318,17 @@ void TestWindow::everyColouredTextIsLegible()
     const QPalette before = QApplication::palette();
     QApplication::setPalette(desktop);
     const Game game;
-    // On a chip of white or black, whichever contrasts more.
-    const auto legible = [](const QWidget *widget) {
+    // On a chip of white or black, whichever contrasts more; beside a dark window a white
+    // chip may be toned down, but stays nearer white than black.
+    const bool darkwindow =
+        desktop.color(QPalette::Window).lightness() < desktop.color(QPalette::WindowText).lightness();
+    const auto legible = [darkwindow](const QWidget *widget) {
         const QColor text = widget->palette().color(widget->foregroundRole());
         const QColor back = widget->palette().color(widget->backgroundRole());
         const QColor best = contrastratio(text, Qt::white) >= contrastratio(text, Qt::black) ? Qt::white : Qt::black;
-        return widget->autoFillBackground() && back == best && contrastratio(text, back) >= 4.5;
+        const bool toned =
+            darkwindow && best == QColor(Qt::white) && contrastratio(back, Qt::white) < contrastratio(back, Qt::black);
+        return widget->autoFillBackground() && (back == best || toned) && contrastratio(text, back) >= 4.5;
     };
     for (int peg = 1; peg <= 3; ++peg) {
         for (const QString &colour : colornames) {
@@ -338,6 +345,41 @@ void TestWindow::everyColouredTextIsLegible()
         QCOMPARE(widget->palette().color(QPalette::WindowText), desktop.color(QPalette::WindowText));
     }
     QApplication::setPalette(before);
+}
+
+void TestWindow::whiteChipsToneDownBesideADarkWindow_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<bool>("toned");
+
+    for (const auto &[name, palette] : desktops()) {
+        QTest::newRow(name) << palette
+                            << (palette.color(QPalette::Window).lightness() <
+                                palette.color(QPalette::WindowText).lightness());
+    }
+}
+
+// Pure white glares beside a dark window; a light one keeps its chips white.
+void TestWindow::whiteChipsToneDownBesideADarkWindow()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(bool, toned);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    const Game game;
+    QList<QColor> chips;
+    for (const char *colour : {"Blue", "Red", "Green"}) {
+        const QString name = QStringLiteral("opt%1%2").arg(QString::fromLatin1(colour)).arg(1);
+        game.click(name);
+        for (const auto *widget : {game.get<QWidget>(name), game.get<QWidget>("lblO1")}) {
+            chips.append(widget->palette().color(widget->backgroundRole()));
+        }
+    }
+    QApplication::setPalette(before);
+
+    for (const QColor &chip : chips) {
+        QVERIFY2((chip != QColor(Qt::white)) == toned, qPrintable(chip.name()));
+    }
 }
 
 void TestWindow::indicatorsStandOutFromTheirChips_data()
