@@ -129,6 +129,16 @@ private:
     bool icons;
 };
 
+// The option of the colour in the second frame, checked or not, and another there that is
+// checked where it is not.
+std::pair<QRadioButton *, QRadioButton *> optionandanother(const Game &game, const QString &colour, bool checked)
+{
+    auto *option = game.get<QRadioButton>(QStringLiteral("opt%1%2").arg(colour).arg(2));
+    auto *other = game.get<QRadioButton>(colour == "Red" ? "optBlue2" : "optRed2");
+    (checked ? option : other)->setChecked(true);
+    return {option, other};
+}
+
 QString hintfor(const QStringList &guess)
 {
     GameState state = withcode(Red, Blue, Green);
@@ -416,9 +426,7 @@ void TestWindow::indicatorsStandOutFromTheirChips()
     QApplication::setPalette(desktop);
     const Game game;
     QVERIFY(game.show());
-    auto *option = game.get<QRadioButton>(QStringLiteral("opt%1%2").arg(colour).arg(2));
-    auto *other = game.get<QRadioButton>(colour == "Red" ? "optBlue2" : "optRed2");
-    (checked ? option : other)->setChecked(true);
+    auto [option, other] = optionandanother(game, colour, checked);
     if (focused) {
         // As the Tab key leaves it: the window marked as focused from the keyboard, where
         // styles show the focus.
@@ -467,9 +475,7 @@ void TestWindow::keyboardFocusMarksItsOptionPlainly()
     QApplication::setPalette(desktop);
     const Game game;
     QVERIFY(game.show());
-    auto *option = game.get<QRadioButton>(QStringLiteral("opt%1%2").arg(colour).arg(2));
-    auto *other = game.get<QRadioButton>(colour == "Red" ? "optBlue2" : "optRed2");
-    (checked ? option : other)->setChecked(true);
+    auto [option, other] = optionandanother(game, colour, checked);
     // As the Tab key leaves it: the window marked as focused from the keyboard first.
     game.window->setAttribute(Qt::WA_KeyboardFocusChange);
     auto *frame = game.get<QWidget>("fraPeg2");
