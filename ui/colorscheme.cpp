@@ -7,16 +7,10 @@
 
 namespace chromaquiz {
 
-namespace {
-
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
 bool islight(const QPalette &palette)
 {
     return palette.color(QPalette::Window).lightness() > palette.color(QPalette::WindowText).lightness();
 }
-#endif
-
-} // namespace
 
 QPalette darkpalette()
 {

@@ -6,6 +6,9 @@
 
 namespace chromaquiz {
 
+// Whether the palette's windows are lighter than their text.
+[[nodiscard]] bool islight(const QPalette &palette);
+
 // The toolkit's own dark palette (Qt 6.5 and later), made from its values on any Qt.
 [[nodiscard]] QPalette darkpalette();
 

@@ -5,6 +5,7 @@
 #include "gamefont.h"
 #include "hintannouncer.h"
 #include "hintlog.h"
+#include "indicatorstyle.h"
 #include "language.h"
 #include "mirroring.h"
 #include "pegframe.h"
@@ -115,9 +116,11 @@ void frmChromaquiz::setupcontrols()
     lblHints->setAccessibleDescription(tr("Hints"));
     announcer = new HintAnnouncer(lblHints);
 
+    auto *indicators = new IndicatorStyle;
+    indicators->setParent(this);
     for (std::int16_t intPeg = 1; intPeg <= intPegs; ++intPeg) {
         const auto i = static_cast<std::size_t>(intPeg - 1);
-        fraPeg.at(i) = new PegFrame(intPeg, tr(framecaptions.at(i)), bold, this);
+        fraPeg.at(i) = new PegFrame(intPeg, tr(framecaptions.at(i)), bold, indicators, this);
         fraPeg.at(i)->setGeometry(places::fraPeg.at(i).rect<QRect>());
         connect(fraPeg.at(i), &PegFrame::colorchosen, this,
                 [this, intPeg](PegColor intColor) { opt_Click(intPeg, intColor); });

@@ -2,33 +2,31 @@
 // SPDX-License-Identifier: MIT
 #include "indicatorstyle.h"
 
+#include "contrast.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOption>
 #include <QWidget>
 
-#include <cmath>
-
 namespace chromaquiz {
 
 namespace {
 
-// WCAG 2 relative luminance, enough to tell whether black or white stands out more.
-double luminance(const QColor &c)
+// Flush on the chip's edge, the ring would meet the frame there and look notched where the
+// chip is light. The caption stays where it was: the ring moves into the space before it.
+QRect setin(const QRect &indicator, Qt::LayoutDirection direction)
 {
-    const auto channel = [](double value) {
-        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-// Black and white contrast equally with a luminance of 0.179.
-QColor inkfor(const QColor &background)
-{
-    return luminance(background) > 0.179 ? Qt::black : Qt::white;
+    const int intInset = 2;
+    return indicator.translated(direction == Qt::RightToLeft ? -intInset : intInset, 0);
 }
 
 } // namespace
+
+bool showsfocus(const QStyleOption &option)
+{
+    return option.state.testFlag(QStyle::State_HasFocus) && option.state.testFlag(QStyle::State_KeyboardFocusChange);
+}
 
 IndicatorStyle::IndicatorStyle() : QProxyStyle(QApplication::style()->name())
 {
@@ -44,9 +42,10 @@ void IndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         return;
     }
     const QColor ink = inkfor(option->palette.color(widget->backgroundRole()));
-    const bool focused = option->state.testFlag(State_HasFocus) && option->state.testFlag(State_KeyboardFocusChange);
+    const bool focused = showsfocus(*option);
     // The ring fills the box, as the toolkit's own does; in a box of 14 the dot is 6 across.
-    const QRectF box(option->rect);
+    // The toolkit's own radio button asks its own style where the indicator goes, not this one.
+    const QRectF box(setin(option->rect, option->direction));
     const qreal unit = box.width() / 14;
     const qreal pen = (focused ? 2.0 : 1.0) * unit;
     const qreal inset = pen / 2;
@@ -64,6 +63,12 @@ void IndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
         painter->drawEllipse(box.center(), 3 * unit, 3 * unit);
     }
     painter->restore();
+}
+
+QRect IndicatorStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+{
+    const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    return element == SE_RadioButtonIndicator ? setin(rect, option->direction) : rect;
 }
 
 } // namespace chromaquiz

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "pegframe.h"
 
+#include "contrast.h"
 #include "indicatorstyle.h"
 #include "pegstyle.h"
 #include "places.h"
@@ -9,8 +10,11 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
 #include <QRect>
+#include <QRegion>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -40,12 +44,11 @@ int arrowstep(const QKeyEvent &key)
 
 } // namespace
 
-PegFrame::PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &bold, QWidget *parent)
+PegFrame::PegFrame(std::int16_t intPeg, const QString &strCaption, const QFont &bold, QStyle *indicators,
+                   QWidget *parent)
     : QGroupBox(strCaption, parent)
 {
     setObjectName(QStringLiteral("fraPeg%1").arg(intPeg));
-    auto *indicators = new IndicatorStyle;
-    indicators->setParent(this);
     for (const PegColorInfo &peg : pegcolors) {
         auto *button = new QRadioButton(colorname(peg.value), this);
         // Named in English in every language, as the engine names the colour.
@@ -86,6 +89,9 @@ bool PegFrame::event(QEvent *event)
 
 bool PegFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        update();
+    }
     if (event->type() == QEvent::KeyPress) {
         const int intStep = arrowstep(*static_cast<QKeyEvent *>(event));
         if (intStep != 0) {
@@ -94,6 +100,25 @@ bool PegFrame::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QGroupBox::eventFilter(watched, event);
+}
+
+// A ring in the frame's own contrast colour round the focused option's chip, a pixel off
+// it so that it stands apart on a chip of the same colour: the ring and caption of the
+// indicator alone change too few pixels to be found at a glance on every chip.
+void PegFrame::paintEvent(QPaintEvent *event)
+{
+    QGroupBox::paintEvent(event);
+    const QRadioButton *focused = focusshown();
+    if (focused == nullptr) {
+        return;
+    }
+    const int intGap = 1;
+    const int intWidth = 2;
+    const QRect inner = focused->geometry().adjusted(-intGap, -intGap, intGap, intGap);
+    const QRect outer = inner.adjusted(-intWidth, -intWidth, intWidth, intWidth);
+    QPainter painter(this);
+    painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
+    painter.fillRect(outer, inkfor(palette().color(backgroundRole())));
 }
 
 // The arrows choose the neighbouring option and stop at the ends of the frame. Qt's own
@@ -123,6 +148,16 @@ QRadioButton *PegFrame::checkedoption() const
 {
     const auto *const found =
         std::find_if(options.begin(), options.end(), [](const QRadioButton *o) { return o->isChecked(); });
+    return found == options.end() ? nullptr : *found;
+}
+
+const QRadioButton *PegFrame::focusshown() const
+{
+    const auto *const found = std::find_if(options.begin(), options.end(), [](const QRadioButton *o) {
+        QStyleOption option;
+        option.initFrom(o);
+        return showsfocus(option);
+    });
     return found == options.end() ? nullptr : *found;
 }
 

@@ -78,6 +78,41 @@ QPalette desktoppalette(const QColor &window, const QColor &text, const QColor &
     return palette;
 }
 
+// The desktops whose palettes the options are seen in: the test platform's light one, KDE's
+// Breeze Dark (its kdeglobals in tests/support/kde-dark), the toolkit's dark one and two of
+// high contrast.
+std::array<std::pair<const char *, QPalette>, 5> desktops()
+{
+    return {{
+        {"light", QApplication::palette()},
+        {"Breeze Dark", desktoppalette({42, 46, 50}, {252, 252, 252}, {27, 30, 32}, {61, 174, 233})},
+        {"dark scheme", darkpalette()},
+        {"high contrast black", desktoppalette(Qt::black, Qt::white, Qt::black, {26, 235, 255})},
+        {"high contrast white", desktoppalette(Qt::white, Qt::black, Qt::white, {55, 0, 110})},
+    }};
+}
+
+// The pixels of two pictures of one size that differ by 3:1 or more (WCAG 2.4.13).
+QList<QPoint> changedpixels(const QImage &before, const QImage &after)
+{
+    QList<QPoint> changed;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (contrastratio(before.pixelColor(x, y), after.pixelColor(x, y)) >= 3) {
+                changed.append({x, y});
+            }
+        }
+    }
+    return changed;
+}
+
+QRect indicatorbox(const QRadioButton *option)
+{
+    QStyleOptionButton styleoption;
+    styleoption.initFrom(option);
+    return option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleoption, option);
+}
+
 // What an option's indicator shows, from its pixels: the strongest contrast with the chip on
 // the indicator's three middle rows in its left quarter, where its outline is, and its centre.
 struct IndicatorLook {
@@ -87,9 +122,7 @@ struct IndicatorLook {
 
 IndicatorLook lookof(QRadioButton *option)
 {
-    QStyleOptionButton styleoption;
-    styleoption.initFrom(option);
-    const QRect box = option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &styleoption, option);
+    const QRect box = indicatorbox(option);
     const QImage image = option->grab().toImage();
     const QColor chip = option->palette().color(option->backgroundRole());
     double outline = 1;
@@ -118,6 +151,16 @@ private:
     bool icons;
 };
 
+// The option of the colour in the second frame, checked or not, and another there that is
+// checked where it is not.
+std::pair<QRadioButton *, QRadioButton *> optionandanother(const Game &game, const QString &colour, bool checked)
+{
+    auto *option = game.get<QRadioButton>(QStringLiteral("opt%1%2").arg(colour).arg(2));
+    auto *other = game.get<QRadioButton>(colour == "Red" ? "optBlue2" : "optRed2");
+    (checked ? option : other)->setChecked(true);
+    return {option, other};
+}
+
 QString hintfor(const QStringList &guess)
 {
     GameState state = withcode(Red, Blue, Green);
@@ -145,8 +188,14 @@ private slots:
     void fixedWindowOffersNoMaximiseButKeepsItsOtherControls();
     void everyColouredTextIsLegible_data();
     void everyColouredTextIsLegible();
+    void whiteChipsToneDownBesideADarkWindow_data();
+    void whiteChipsToneDownBesideADarkWindow();
     void indicatorsStandOutFromTheirChips_data();
     void indicatorsStandOutFromTheirChips();
+    void keyboardFocusMarksItsOptionPlainly_data();
+    void keyboardFocusMarksItsOptionPlainly();
+    void indicatorsStandClearOfTheirChipsEdge_data();
+    void indicatorsStandClearOfTheirChipsEdge();
     void darkSchemeBringsADarkPaletteWhereTheToolkitGivesALightOne();
     void keyboard_data();
     void keyboard();
@@ -302,12 +351,17 @@ void TestWindow::everyColouredTextIsLegible()
     const QPalette before = QApplication::palette();
     QApplication::setPalette(desktop);
     const Game game;
-    // On a chip of white or black, whichever contrasts more.
-    const auto legible = [](const QWidget *widget) {
+    // On a chip of white or black, whichever contrasts more; beside a dark window a white
+    // chip may be toned down, but stays nearer white than black.
+    const bool darkwindow =
+        desktop.color(QPalette::Window).lightness() < desktop.color(QPalette::WindowText).lightness();
+    const auto legible = [darkwindow](const QWidget *widget) {
         const QColor text = widget->palette().color(widget->foregroundRole());
         const QColor back = widget->palette().color(widget->backgroundRole());
         const QColor best = contrastratio(text, Qt::white) >= contrastratio(text, Qt::black) ? Qt::white : Qt::black;
-        return widget->autoFillBackground() && back == best && contrastratio(text, back) >= 4.5;
+        const bool toned =
+            darkwindow && best == QColor(Qt::white) && contrastratio(back, Qt::white) < contrastratio(back, Qt::black);
+        return widget->autoFillBackground() && (back == best || toned) && contrastratio(text, back) >= 4.5;
     };
     for (int peg = 1; peg <= 3; ++peg) {
         for (const QString &colour : colornames) {
@@ -326,6 +380,41 @@ void TestWindow::everyColouredTextIsLegible()
     QApplication::setPalette(before);
 }
 
+void TestWindow::whiteChipsToneDownBesideADarkWindow_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<bool>("toned");
+
+    for (const auto &[name, palette] : desktops()) {
+        QTest::newRow(name) << palette
+                            << (palette.color(QPalette::Window).lightness() <
+                                palette.color(QPalette::WindowText).lightness());
+    }
+}
+
+// Pure white glares beside a dark window; a light one keeps its chips white.
+void TestWindow::whiteChipsToneDownBesideADarkWindow()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(bool, toned);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    const Game game;
+    QList<QColor> chips;
+    for (const char *colour : {"Blue", "Red", "Green"}) {
+        const QString name = QStringLiteral("opt%1%2").arg(QString::fromLatin1(colour)).arg(1);
+        game.click(name);
+        for (const auto *widget : {game.get<QWidget>(name), game.get<QWidget>("lblO1")}) {
+            chips.append(widget->palette().color(widget->backgroundRole()));
+        }
+    }
+    QApplication::setPalette(before);
+
+    for (const QColor &chip : chips) {
+        QVERIFY2((chip != QColor(Qt::white)) == toned, qPrintable(chip.name()));
+    }
+}
+
 void TestWindow::indicatorsStandOutFromTheirChips_data()
 {
     QTest::addColumn<QPalette>("desktop");
@@ -333,14 +422,7 @@ void TestWindow::indicatorsStandOutFromTheirChips_data()
     QTest::addColumn<bool>("checked");
     QTest::addColumn<bool>("focused");
 
-    const std::array<std::pair<const char *, QPalette>, 5> desktops{{
-        {"light", QApplication::palette()},
-        {"Breeze Dark", desktoppalette({42, 46, 50}, {252, 252, 252}, {27, 30, 32}, {61, 174, 233})},
-        {"dark scheme", darkpalette()},
-        {"high contrast black", desktoppalette(Qt::black, Qt::white, Qt::black, {26, 235, 255})},
-        {"high contrast white", desktoppalette(Qt::white, Qt::black, Qt::white, {55, 0, 110})},
-    }};
-    for (const auto &[name, palette] : desktops) {
+    for (const auto &[name, palette] : desktops()) {
         for (const QString &colour : colornames) {
             for (const bool checked : {false, true}) {
                 for (const bool focused : {false, true}) {
@@ -367,9 +449,7 @@ void TestWindow::indicatorsStandOutFromTheirChips()
     QApplication::setPalette(desktop);
     const Game game;
     QVERIFY(game.show());
-    auto *option = game.get<QRadioButton>(QStringLiteral("opt%1%2").arg(colour).arg(2));
-    auto *other = game.get<QRadioButton>(colour == "Red" ? "optBlue2" : "optRed2");
-    (checked ? option : other)->setChecked(true);
+    auto [option, other] = optionandanother(game, colour, checked);
     if (focused) {
         // As the Tab key leaves it: the window marked as focused from the keyboard, where
         // styles show the focus.
@@ -385,6 +465,107 @@ void TestWindow::indicatorsStandOutFromTheirChips()
     QVERIFY2(look.outline >= 3, qPrintable(QString::number(look.outline)));
     const double mark = contrastratio(look.centre, otherstate.centre);
     QVERIFY2(mark >= 3, qPrintable(QString::number(mark)));
+}
+
+void TestWindow::keyboardFocusMarksItsOptionPlainly_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<bool>("checked");
+
+    for (const auto &[name, palette] : desktops()) {
+        for (const QString &colour : colornames) {
+            for (const bool checked : {false, true}) {
+                const QString row = QStringLiteral("%1, %2, %3")
+                                        .arg(QString::fromLatin1(name), colour,
+                                             checked ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+                QTest::newRow(qPrintable(row)) << palette << colour << checked;
+            }
+        }
+    }
+}
+
+// WCAG 2.4.13, focus appearance: the keyboard's focus arriving on an option changes by 3:1 or
+// more at least as many pixels as a 2 px line round the option holds, all of them nearer to
+// that option than to any other; and some of them in its indicator, where the player looks to
+// see which option the arrows will move.
+void TestWindow::keyboardFocusMarksItsOptionPlainly()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(QString, colour);
+    QFETCH(bool, checked);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    const Game game;
+    QVERIFY(game.show());
+    auto [option, other] = optionandanother(game, colour, checked);
+    // As the Tab key leaves it: the window marked as focused from the keyboard first.
+    game.window->setAttribute(Qt::WA_KeyboardFocusChange);
+    auto *frame = game.get<QWidget>("fraPeg2");
+    const QImage unfocused = frame->grab().toImage();
+    option->setFocus(Qt::TabFocusReason);
+    QVERIFY(option->hasFocus());
+    const QList<QPoint> changed = changedpixels(unfocused, frame->grab().toImage());
+    QApplication::setPalette(before);
+
+    const QRect place = option->geometry();
+    const int perimeter = place.width() * place.height() - (place.width() - 4) * (place.height() - 4);
+    QVERIFY2(changed.size() >= perimeter, qPrintable(QStringLiteral("%1 of %2").arg(changed.size()).arg(perimeter)));
+    // The options of a frame stand 14 px apart or more.
+    const QRect nearer = place.adjusted(-6, -6, 6, 6);
+    for (const QPoint &pixel : changed) {
+        QVERIFY2(nearer.contains(pixel), qPrintable(QStringLiteral("%1, %2").arg(pixel.x()).arg(pixel.y())));
+    }
+    const QRect box = indicatorbox(option).translated(place.topLeft());
+    const auto inbox =
+        std::count_if(changed.begin(), changed.end(), [&box](const QPoint &p) { return box.contains(p); });
+    QVERIFY2(inbox >= box.width(), qPrintable(QString::number(inbox)));
+}
+
+void TestWindow::indicatorsStandClearOfTheirChipsEdge_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    for (const auto &[name, palette] : desktops()) {
+        for (const QString &colour : colornames) {
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                const QString row = QStringLiteral("%1, %2, %3")
+                                        .arg(QString::fromLatin1(name), colour,
+                                             direction == Qt::LeftToRight ? QStringLiteral("left to right")
+                                                                          : QStringLiteral("right to left"));
+                QTest::newRow(qPrintable(row)) << palette << colour << direction;
+            }
+        }
+    }
+}
+
+// A ring that touches its chip's edge meets the frame there, and looks notched on a chip as
+// light as the ring is dark: the chip's outermost pixels are all chip.
+void TestWindow::indicatorsStandClearOfTheirChipsEdge()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(QString, colour);
+    QFETCH(Qt::LayoutDirection, direction);
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(desktop);
+    QApplication::setLayoutDirection(direction);
+    const Game game;
+    auto *option = game.get<QRadioButton>(QStringLiteral("opt%1%2").arg(colour).arg(2));
+    option->setChecked(true);
+    const QImage image = option->grab().toImage();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QApplication::setPalette(before);
+
+    const QColor chip = option->palette().color(option->backgroundRole());
+    const QRect edge = image.rect();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool onedge = x == edge.left() || x == edge.right() || y == edge.top() || y == edge.bottom();
+            QVERIFY2(!onedge || image.pixelColor(x, y) == chip, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 void TestWindow::darkSchemeBringsADarkPaletteWhereTheToolkitGivesALightOne()
