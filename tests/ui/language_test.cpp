@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
@@ -31,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 using namespace chromaquiz;
 using namespace chromaquiz::testing;
@@ -39,26 +41,34 @@ namespace {
 
 // While it lives, the game speaks the language as translatorfor picks it.
 struct Speaking {
-    std::unique_ptr<QTranslator> translator;
+    QPointer<QTranslator> translator; // the application's; none for English
 
-    explicit Speaking(const QString &strLanguage) : translator(translatorfor({strLanguage}))
+    explicit Speaking(const QString &strLanguage)
     {
-        if (translator) {
-            QCoreApplication::installTranslator(translator.get());
-        }
+        std::unique_ptr<QTranslator> found = translatorfor({strLanguage});
+        translator = found.get();
+        speak(std::move(found));
     }
     Speaking(const Speaking &) = delete;
     Speaking &operator=(const Speaking &) = delete;
-    ~Speaking()
-    {
-        if (translator) {
-            QCoreApplication::removeTranslator(translator.get());
-        }
-    }
+    ~Speaking() { speak(nullptr); }
 };
 
-const QStringList translations{"de", "fr", "es", "pt_BR", "it", "pl",    "tr",
-                               "ru", "uk", "ar", "he",    "ja", "zh_CN", "ko"};
+// The languages of the translations the program carries, as their files name them.
+QStringList translations()
+{
+    QStringList languages;
+    for (const QString &file : QDir(":/i18n").entryList()) {
+        languages << file.section('.', 0, 0).section('_', 1);
+    }
+    return languages;
+}
+
+// Every language the game speaks: English, its own, and those it carries.
+QStringList spokenlanguages()
+{
+    return QStringList{"en"} + translations();
+}
 
 void languagerows(const QStringList &languages)
 {
@@ -279,7 +289,7 @@ class TestLanguages : public QObject {
 private slots:
     // As the program does before it makes its window.
     static void initTestCase() { installaccessibility(); }
-    void everyLanguageOfTheGameIsInTheseTables();
+    void everyTranslationInTheTreeIsCarried();
     void theGameSpeaksTheFirstLanguageItKnows_data();
     void theGameSpeaksTheFirstLanguageItKnows();
     void theDesktopsLanguageIsFollowed();
@@ -312,15 +322,15 @@ private slots:
     void reviewFindsEachLetterWhereItIsDrawn();
 };
 
-void TestLanguages::everyLanguageOfTheGameIsInTheseTables()
+// A new translation file is all the program needs to speak its language.
+void TestLanguages::everyTranslationInTheTreeIsCarried()
 {
-    QStringList built;
-    for (const QString &file : QDir(":/i18n").entryList()) {
-        built << file.section('.', 0, 0).section('_', 1);
+    QStringList inthetree;
+    for (const QString &file : QDir(CHROMAQUIZ_TRANSLATIONS).entryList({"chromaquiz_*.ts"})) {
+        inthetree << file.section('.', 0, 0).section('_', 1);
     }
-    QStringList tested = translations;
-    tested.sort();
-    QCOMPARE(built, tested);
+    QVERIFY(!inthetree.isEmpty());
+    QCOMPARE(translations(), inthetree);
 }
 
 void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
@@ -363,7 +373,7 @@ void TestLanguages::theDesktopsLanguageIsFollowed()
     if (!qEnvironmentVariableIsSet("CHROMAQUIZ_EXPECTED_YELLOW")) {
         QSKIP("needs the environment of one of the language_from_* tests");
     }
-    installlanguage(*QCoreApplication::instance());
+    installlanguage();
     QCOMPARE(colorname(Yellow), qEnvironmentVariable("CHROMAQUIZ_EXPECTED_YELLOW"));
     if (qEnvironmentVariableIsSet("CHROMAQUIZ_EXPECTED_HINT")) {
         QCOMPARE(hinttext(1, 2).trimmed(), qEnvironmentVariable("CHROMAQUIZ_EXPECTED_HINT"));
@@ -398,21 +408,12 @@ void TestLanguages::nothingIsLeftInEnglish_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("same"); // what the language writes as English does
 
-    // The game's name is the same in every language.
-    QTest::newRow("de") << "de" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("fr") << "fr" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("es") << "es" << QStringList{"Chromaquiz"};
-    QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("it") << "it" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("pl") << "pl" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("tr") << "tr" << QStringList{"Chromaquiz"};
-    QTest::newRow("ru") << "ru" << QStringList{"Chromaquiz"};
-    QTest::newRow("uk") << "uk" << QStringList{"Chromaquiz"};
-    QTest::newRow("ar") << "ar" << QStringList{"Chromaquiz"};
-    QTest::newRow("he") << "he" << QStringList{"Chromaquiz"};
-    QTest::newRow("ja") << "ja" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("zh_CN") << "zh_CN" << QStringList{"Chromaquiz"};
-    QTest::newRow("ko") << "ko" << QStringList{"Chromaquiz"};
+    // The game's name is the same in every language; these keep the button's word too.
+    const QStringList keepok{"de", "fr", "pt_BR", "it", "pl", "ja"};
+    for (const QString &language : translations()) {
+        QTest::newRow(language.toLatin1().constData())
+            << language << (keepok.contains(language) ? QStringList{"Chromaquiz", "OK"} : QStringList{"Chromaquiz"});
+    }
 }
 
 void TestLanguages::nothingIsLeftInEnglish()
@@ -502,7 +503,7 @@ void TestLanguages::engineTextsReadInTheLanguage()
 
 void TestLanguages::everyCaptionFitsItsControl_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 void TestLanguages::everyCaptionFitsItsControl()
@@ -533,7 +534,7 @@ void TestLanguages::everyCaptionFitsItsControl()
 
 void TestLanguages::nineWidestHintLinesFitTheLog_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 void TestLanguages::nineWidestHintLinesFitTheLog()
@@ -572,7 +573,7 @@ void TestLanguages::nineWidestHintLinesFitTheLog()
 
 void TestLanguages::accessKeysAreUniqueAndReachTheirControls_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 void TestLanguages::accessKeysAreUniqueAndReachTheirControls()
@@ -623,7 +624,7 @@ void TestLanguages::accessKeysAreUniqueAndReachTheirControls()
 
 void TestLanguages::noLetterIsDrawnAsABox_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // With the faces the tests' packages install; the game itself plays in English where the
@@ -642,7 +643,7 @@ void TestLanguages::noLetterIsDrawnAsABox()
 
 void TestLanguages::everyTextIsDrawnInOneFace_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // The Latin access keys and digits of a caption in Han, Hangul or Arabic are drawn in the
@@ -666,7 +667,7 @@ void TestLanguages::everyTextIsDrawnInOneFace()
 
 void TestLanguages::aLetterTheFaceLacksComesFromAnother_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // The window's font names one face, and a letter that face lacks must still be drawn, from
@@ -720,10 +721,10 @@ void TestLanguages::rightToLeftMirrorsEveryControl_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("mirrored");
 
-    QTest::newRow("ar") << "ar" << true;
-    QTest::newRow("he") << "he" << true;
-    QTest::newRow("de") << "de" << false;
-    QTest::newRow("ja") << "ja" << false;
+    for (const QString &language : spokenlanguages()) {
+        QTest::newRow(language.toLatin1().constData())
+            << language << (QLocale(language).textDirection() == Qt::RightToLeft);
+    }
 }
 
 // Each control as far from its parent's right edge as it stands from the left in English,
@@ -756,7 +757,7 @@ void TestLanguages::rightToLeftMirrorsEveryControl()
 
 void TestLanguages::hintLinesAreDrawnWhole_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // The log shows as much of a hint line as the line drawn on its own: no letter is pushed
@@ -788,7 +789,9 @@ void TestLanguages::hintLinesAreDrawnWhole()
 
 void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel_data()
 {
-    languagerows(QStringList{"en", "de", "fr", "es", "pt_BR", "it", "pl", "tr", "ru", "uk", "ja", "zh_CN", "ko"});
+    QStringList languages = spokenlanguages();
+    languages.removeIf([](const QString &language) { return QLocale(language).textDirection() != Qt::LeftToRight; });
+    languagerows(languages);
 }
 
 // The log leaves out the CRs of its caption; left to right that changes no pixel.
@@ -815,7 +818,7 @@ void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel()
 
 void TestLanguages::reviewFindsEachLetterWhereItIsDrawn_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // A screen reader's review shows or reads the letter under the pointer: each line's letters
