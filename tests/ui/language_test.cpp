@@ -296,8 +296,10 @@ private slots:
     void englishEngineTextsPassUnchanged();
     void nothingIsLeftInEnglish_data();
     void nothingIsLeftInEnglish();
-    void engineTextsReadInTheLanguage_data();
-    void engineTextsReadInTheLanguage();
+    void hintLinesReadInTheLanguage_data();
+    void hintLinesReadInTheLanguage();
+    void revealReadsInTheLanguage_data();
+    void revealReadsInTheLanguage();
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
     void nineWidestHintLinesFitTheLog_data();
@@ -436,69 +438,106 @@ void TestLanguages::nothingIsLeftInEnglish()
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
 }
 
-void TestLanguages::engineTextsReadInTheLanguage_data()
+void TestLanguages::hintLinesReadInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("hint");   // pegs 1, colours 2
-    QTest::addColumn<QString>("reveal"); // of Red, Blue, Green
+    QTest::addColumn<std::int16_t>("pegs");
+    QTest::addColumn<std::int16_t>("colours");
+    QTest::addColumn<QString>("hint");
 
-    QTest::newRow("en") << "en"
-                        << "Pegs correct: 1 Colors Correct: 2"
-                        << "The correct answer was, Red, Blue, Green";
-    QTest::newRow("de") << "de"
-                        << "Stifte richtig: 1 Farben richtig: 2"
-                        << "Die richtige Lösung war: Rot, Blau, Grün";
-    QTest::newRow("fr") << "fr"
-                        << "Bien placé\u00a0: 1 Bonne couleur\u00a0: 2"
-                        << "La bonne réponse était\u00a0: Rouge, Bleu, Vert";
-    QTest::newRow("es") << "es"
-                        << "En su sitio: 1 Color correcto: 2"
-                        << "La respuesta correcta era: Rojo, Azul, Verde";
-    QTest::newRow("pt_BR") << "pt_BR"
-                           << "Pinos certos: 1 Cores certas: 2"
-                           << "A resposta certa era: Vermelho, Azul, Verde";
-    QTest::newRow("it") << "it"
-                        << "Al posto giusto: 1 Colori giusti: 2"
-                        << "La risposta giusta era: Rosso, Blu, Verde";
-    QTest::newRow("pl") << "pl"
-                        << "Na miejscu: 1 Dobre kolory: 2"
-                        << "Prawidłowa odpowiedź to: Czerwony, Niebieski, Zielony";
-    QTest::newRow("tr") << "tr"
-                        << "Yeri doğru: 1 Rengi doğru: 2"
-                        << "Doğru cevap şuydu: Kırmızı, Mavi, Yeşil";
-    QTest::newRow("ru") << "ru"
-                        << "На месте: 1 Верный цвет: 2"
-                        << "Правильный ответ: Красный, Синий, Зелёный";
-    QTest::newRow("uk") << "uk"
-                        << "На місці: 1 Вірний колір: 2"
-                        << "Правильна відповідь: Червоний, Синій, Зелений";
+    const auto row = [](const char *name, const QString &language, std::int16_t pegs, std::int16_t colours,
+                        const QString &hint) {
+        QTest::newRow(name) << language << pegs << colours << hint;
+    };
+    row("en", "en", 1, 2, "Pegs correct: 1 Colors Correct: 2");
+    row("de", "de", 1, 2, "Stifte richtig: 1 Farben richtig: 2");
+    // French takes the singular for 0 and 1, the plural above.
+    row("fr", "fr", 1, 2, "1 bien placé, 2 bonnes couleurs");
+    row("fr: none is singular", "fr", 0, 1, "0 bien placé, 1 bonne couleur");
+    row("fr: two in place are plural", "fr", 2, 2, "2 bien placés, 2 bonnes couleurs");
+    // Spanish takes the singular for 1 alone.
+    row("es", "es", 1, 2, "En su sitio: 1 Colores correctos: 2");
+    row("es: one colour is singular", "es", 0, 1, "En su sitio: 0 Color correcto: 1");
+    row("es: no colour is plural", "es", 0, 0, "En su sitio: 0 Colores correctos: 0");
+    row("pt_BR", "pt_BR", 1, 2, "Pinos certos: 1 Cores certas: 2");
+    row("it", "it", 1, 2, "Al posto giusto: 1 Colori giusti: 2");
+    row("pl", "pl", 1, 2, "Na miejscu: 1 Dobre kolory: 2");
+    row("tr", "tr", 1, 2, "Yeri doğru: 1 Rengi doğru: 2");
+    row("ru", "ru", 1, 2, "На месте: 1 Верный цвет: 2");
+    // A label and its number, which reads the same whatever the count.
+    row("uk", "uk", 1, 2, "На місці: 1 Правильний колір: 2");
+    row("uk: the few and many forms", "uk", 0, 3, "На місці: 0 Правильний колір: 3");
     // Qt writes Arabic numbers in Arabic-Indic digits; Hebrew keeps the Western ones.
-    QTest::newRow("ar") << "ar"
-                        << "أوتاد صحيحة: ١ ألوان صحيحة: ٢"
-                        << "الإجابة الصحيحة كانت: أحمر، أزرق، أخضر";
-    QTest::newRow("he") << "he"
-                        << "יתדות נכונות: 1 צבעים נכונים: 2"
-                        << "התשובה הנכונה הייתה: אדום, כחול, ירוק";
-    QTest::newRow("ja") << "ja"
-                        << "位置も正解：1 色が正解：2"
-                        << "正解は 赤、青、緑 でした";
-    QTest::newRow("zh_CN") << "zh_CN"
-                           << "位置正确：1 颜色正确：2"
-                           << "正确答案是：红色、蓝色、绿色";
-    QTest::newRow("ko") << "ko"
-                        << "자리 맞음: 1 색 맞음: 2"
-                        << "정답: 빨강, 파랑, 초록";
+    row("ar", "ar", 1, 2, "أوتاد صحيحة: ١ ألوان صحيحة: ٢");
+    row("ar: none, of Arabic's six forms", "ar", 0, 3, "أوتاد صحيحة: ٠ ألوان صحيحة: ٣");
+    row("he", "he", 1, 2, "יתדות נכונות: 1 צבעים נכונים: 2");
+    // Parted as two statements, so that the first number does not run into the next word.
+    row("ja", "ja", 1, 2, "位置も正解：1、色が正解：2");
+    row("zh_CN", "zh_CN", 1, 2, "位置正确：1，颜色正确：2");
+    row("ko", "ko", 1, 2, "자리 맞음: 1, 색 맞음: 2");
 }
 
-void TestLanguages::engineTextsReadInTheLanguage()
+void TestLanguages::hintLinesReadInTheLanguage()
 {
     QFETCH(QString, language);
+    QFETCH(std::int16_t, pegs);
+    QFETCH(std::int16_t, colours);
     QFETCH(QString, hint);
+
+    const Speaking speaking(language);
+    QCOMPARE(hinttext(pegs, colours), hint + "\r\n");
+}
+
+void TestLanguages::revealReadsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("code");
+    QTest::addColumn<QString>("reveal");
+
+    const QStringList rbg{"Red", "Blue", "Green"};
+    // The other two colours, and one twice.
+    const QStringList ywy{"Yellow", "White", "Yellow"};
+    const auto row = [](const char *name, const QString &language, const QStringList &code, const QString &reveal) {
+        QTest::newRow(name) << language << code << reveal;
+    };
+    row("en", "en", rbg, "The correct answer was, Red, Blue, Green");
+    // German writes its nouns with a capital wherever they stand.
+    row("de", "de", rbg, "Die richtige Lösung war: Rot, Blau, Grün");
+    row("de: yellow and white", "de", ywy, "Die richtige Lösung war: Gelb, Weiß, Gelb");
+    // These write colour names in lower case mid-sentence.
+    row("fr", "fr", rbg, "La bonne réponse était\u00a0: rouge, bleu, vert");
+    row("fr: yellow and white", "fr", ywy, "La bonne réponse était\u00a0: jaune, blanc, jaune");
+    row("es", "es", rbg, "La respuesta correcta era: rojo, azul, verde");
+    row("es: yellow and white", "es", ywy, "La respuesta correcta era: amarillo, blanco, amarillo");
+    row("pt_BR", "pt_BR", rbg, "A resposta certa era: vermelho, azul, verde");
+    row("pt_BR: yellow and white", "pt_BR", ywy, "A resposta certa era: amarelo, branco, amarelo");
+    row("it", "it", rbg, "La risposta giusta era: rosso, blu, verde");
+    row("it: yellow and white", "it", ywy, "La risposta giusta era: giallo, bianco, giallo");
+    row("pl", "pl", rbg, "Prawidłowa odpowiedź to: czerwony, niebieski, zielony");
+    row("pl: yellow and white", "pl", ywy, "Prawidłowa odpowiedź to: żółty, biały, żółty");
+    row("tr", "tr", rbg, "Doğru cevap şuydu: kırmızı, mavi, yeşil");
+    row("tr: yellow and white", "tr", ywy, "Doğru cevap şuydu: sarı, beyaz, sarı");
+    row("ru", "ru", rbg, "Правильный ответ: красный, синий, зелёный");
+    row("ru: yellow and white", "ru", ywy, "Правильный ответ: жёлтый, белый, жёлтый");
+    row("uk", "uk", rbg, "Правильна відповідь: червоний, синій, зелений");
+    row("uk: yellow and white", "uk", ywy, "Правильна відповідь: жовтий, білий, жовтий");
+    row("ar", "ar", rbg, "الإجابة الصحيحة كانت: أحمر، أزرق، أخضر");
+    row("he", "he", rbg, "התשובה הנכונה הייתה: אדום, כחול, ירוק");
+    // No spaces between Japanese words.
+    row("ja", "ja", rbg, "正解は赤、青、緑でした");
+    row("ja: white, blue, blue", "ja", {"White", "Blue", "Blue"}, "正解は白、青、青でした");
+    row("zh_CN", "zh_CN", rbg, "正确答案是：红色、蓝色、绿色");
+    row("ko", "ko", rbg, "정답: 빨강, 파랑, 초록");
+}
+
+void TestLanguages::revealReadsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, code);
     QFETCH(QString, reveal);
 
     const Speaking speaking(language);
-    QCOMPARE(hinttext(1, 2), hint + "\r\n");
-    QCOMPARE(revealtext(withcode(Red, Blue, Green)), reveal);
+    QCOMPARE(revealtext(withcode(colorvalue(code.at(0)), colorvalue(code.at(1)), colorvalue(code.at(2)))), reveal);
 }
 
 void TestLanguages::everyCaptionFitsItsControl_data()

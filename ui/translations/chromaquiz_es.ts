@@ -104,27 +104,27 @@
     <message>
         <source>Yellow</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Amarillo</translation>
+        <translation>amarillo</translation>
     </message>
     <message>
         <source>Blue</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Azul</translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>Red</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Rojo</translation>
+        <translation>rojo</translation>
     </message>
     <message>
         <source>Green</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Verde</translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>White</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Blanco</translation>
+        <translation>blanco</translation>
     </message>
     <message numerus="yes">
         <source>Pegs correct: %1</source>
@@ -139,7 +139,7 @@
         <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
         <translation>
             <numerusform>Color correcto: %1</numerusform>
-            <numerusform>Color correcto: %1</numerusform>
+            <numerusform>Colores correctos: %1</numerusform>
         </translation>
     </message>
     <message>

@@ -104,49 +104,49 @@
     <message>
         <source>Yellow</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Jaune</translation>
+        <translation>jaune</translation>
     </message>
     <message>
         <source>Blue</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Bleu</translation>
+        <translation>bleu</translation>
     </message>
     <message>
         <source>Red</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Rouge</translation>
+        <translation>rouge</translation>
     </message>
     <message>
         <source>Green</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Vert</translation>
+        <translation>vert</translation>
     </message>
     <message>
         <source>White</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Blanc</translation>
+        <translation>blanc</translation>
     </message>
     <message numerus="yes">
         <source>Pegs correct: %1</source>
         <extracomment>The first half of a hint line: how many pegs have the right colour in the right place, %1. With the second half it must fit 169 pixels.</extracomment>
         <translation>
-            <numerusform>Bien placé&#xa0;: %1</numerusform>
-            <numerusform>Bien placé&#xa0;: %1</numerusform>
+            <numerusform>%1 bien placé</numerusform>
+            <numerusform>%1 bien placés</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Colors Correct: %1</source>
         <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
         <translation>
-            <numerusform>Bonne couleur&#xa0;: %1</numerusform>
-            <numerusform>Bonne couleur&#xa0;: %1</numerusform>
+            <numerusform>%1 bonne couleur</numerusform>
+            <numerusform>%1 bonnes couleurs</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>the two halves of a hint line</comment>
         <extracomment>A hint line: its first half, %1, then its second, %2, parted as the language parts two short statements.</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -104,27 +104,27 @@
     <message>
         <source>Yellow</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Giallo</translation>
+        <translation>giallo</translation>
     </message>
     <message>
         <source>Blue</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Blu</translation>
+        <translation>blu</translation>
     </message>
     <message>
         <source>Red</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Rosso</translation>
+        <translation>rosso</translation>
     </message>
     <message>
         <source>Green</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Verde</translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>White</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Bianco</translation>
+        <translation>bianco</translation>
     </message>
     <message numerus="yes">
         <source>Pegs correct: %1</source>

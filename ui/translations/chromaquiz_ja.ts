@@ -99,7 +99,7 @@
     <message>
         <source>The correct answer was, %1, %2, %3</source>
         <extracomment>The message that reveals the code: the colours of the first, second and third peg, in the order the frames stand, which in a right-to-left language is right to left. The names go in as they are, so prefer a form that puts no ending or particle after them (in Korean &quot;정답: %1, %2, %3&quot;).</extracomment>
-        <translation>正解は %1、%2、%3 でした</translation>
+        <translation>正解は%1、%2、%3でした</translation>
     </message>
     <message>
         <source>Yellow</source>
@@ -144,7 +144,7 @@
         <source>%1 %2</source>
         <comment>the two halves of a hint line</comment>
         <extracomment>A hint line: its first half, %1, then its second, %2, parted as the language parts two short statements.</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1、%2</translation>
     </message>
 </context>
 </TS>

@@ -104,27 +104,27 @@
     <message>
         <source>Yellow</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Żółty</translation>
+        <translation>żółty</translation>
     </message>
     <message>
         <source>Blue</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Niebieski</translation>
+        <translation>niebieski</translation>
     </message>
     <message>
         <source>Red</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Czerwony</translation>
+        <translation>czerwony</translation>
     </message>
     <message>
         <source>Green</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Zielony</translation>
+        <translation>zielony</translation>
     </message>
     <message>
         <source>White</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Biały</translation>
+        <translation>biały</translation>
     </message>
     <message numerus="yes">
         <source>Pegs correct: %1</source>

@@ -104,27 +104,27 @@
     <message>
         <source>Yellow</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Amarelo</translation>
+        <translation>amarelo</translation>
     </message>
     <message>
         <source>Blue</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Azul</translation>
+        <translation>azul</translation>
     </message>
     <message>
         <source>Red</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Vermelho</translation>
+        <translation>vermelho</translation>
     </message>
     <message>
         <source>Green</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Verde</translation>
+        <translation>verde</translation>
     </message>
     <message>
         <source>White</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Branco</translation>
+        <translation>branco</translation>
     </message>
     <message numerus="yes">
         <source>Pegs correct: %1</source>

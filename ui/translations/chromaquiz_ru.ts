@@ -104,27 +104,27 @@
     <message>
         <source>Yellow</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Жёлтый</translation>
+        <translation>жёлтый</translation>
     </message>
     <message>
         <source>Blue</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Синий</translation>
+        <translation>синий</translation>
     </message>
     <message>
         <source>Red</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Красный</translation>
+        <translation>красный</translation>
     </message>
     <message>
         <source>Green</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Зелёный</translation>
+        <translation>зелёный</translation>
     </message>
     <message>
         <source>White</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Белый</translation>
+        <translation>белый</translation>
     </message>
     <message numerus="yes">
         <source>Pegs correct: %1</source>

@@ -27,15 +27,15 @@
     <name>chromaquiz::frmChromaquiz</name>
     <message>
         <source>&amp;First Peg</source>
-        <translation>&amp;Birinci çivi</translation>
+        <translation>&amp;Birinci pim</translation>
     </message>
     <message>
         <source>&amp;Second Peg</source>
-        <translation>İki&amp;nci çivi</translation>
+        <translation>İki&amp;nci pim</translation>
     </message>
     <message>
         <source>&amp;Third Peg</source>
-        <translation>&amp;Üçüncü çivi</translation>
+        <translation>&amp;Üçüncü pim</translation>
     </message>
     <message>
         <source>Check &amp;Guess</source>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Colour of peg %1</source>
-        <translation>%1. çivinin rengi</translation>
+        <translation>%1. pimin rengi</translation>
     </message>
     <message>
         <source>&amp;I Give Up!</source>
@@ -104,27 +104,27 @@
     <message>
         <source>Yellow</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Sarı</translation>
+        <translation>sarı</translation>
     </message>
     <message>
         <source>Blue</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Mavi</translation>
+        <translation>mavi</translation>
     </message>
     <message>
         <source>Red</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Kırmızı</translation>
+        <translation>kırmızı</translation>
     </message>
     <message>
         <source>Green</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Yeşil</translation>
+        <translation>yeşil</translation>
     </message>
     <message>
         <source>White</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Beyaz</translation>
+        <translation>beyaz</translation>
     </message>
     <message numerus="yes">
         <source>Pegs correct: %1</source>

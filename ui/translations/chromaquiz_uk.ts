@@ -104,27 +104,27 @@
     <message>
         <source>Yellow</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Жовтий</translation>
+        <translation>жовтий</translation>
     </message>
     <message>
         <source>Blue</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Синій</translation>
+        <translation>синій</translation>
     </message>
     <message>
         <source>Red</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Червоний</translation>
+        <translation>червоний</translation>
     </message>
     <message>
         <source>Green</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Зелений</translation>
+        <translation>зелений</translation>
     </message>
     <message>
         <source>White</source>
         <comment>in the sentence that reveals the code</comment>
-        <translation>Білий</translation>
+        <translation>білий</translation>
     </message>
     <message numerus="yes">
         <source>Pegs correct: %1</source>
@@ -139,9 +139,9 @@
         <source>Colors Correct: %1</source>
         <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
         <translation>
-            <numerusform>Вірний колір: %1</numerusform>
-            <numerusform>Вірний колір: %1</numerusform>
-            <numerusform>Вірний колір: %1</numerusform>
+            <numerusform>Правильний колір: %1</numerusform>
+            <numerusform>Правильний колір: %1</numerusform>
+            <numerusform>Правильний колір: %1</numerusform>
         </translation>
     </message>
     <message>

@@ -144,7 +144,7 @@
         <source>%1 %2</source>
         <comment>the two halves of a hint line</comment>
         <extracomment>A hint line: its first half, %1, then its second, %2, parted as the language parts two short statements.</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1，%2</translation>
     </message>
 </context>
 </TS>
