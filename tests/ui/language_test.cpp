@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
@@ -41,12 +40,12 @@ namespace {
 
 // While it lives, the game speaks the language as translatorfor picks it.
 struct Speaking {
-    QPointer<QTranslator> translator; // the application's; none for English
+    bool translated = false; // English has no translation
 
     explicit Speaking(const QString &strLanguage)
     {
         std::unique_ptr<QTranslator> found = translatorfor({strLanguage});
-        translator = found.get();
+        translated = found != nullptr;
         speak(std::move(found));
     }
     Speaking(const Speaking &) = delete;
@@ -425,7 +424,7 @@ void TestLanguages::nothingIsLeftInEnglish()
 
     const QStringList english = alltexts();
     const Speaking speaking(language);
-    QVERIFY(speaking.translator);
+    QVERIFY(speaking.translated);
     const QStringList translated = alltexts();
     QCOMPARE(translated.size(), english.size());
     QStringList untranslated;
