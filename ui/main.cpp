@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     }
     chromaquiz::identifyapplication();
     chromaquiz::followcolorscheme();
-    chromaquiz::installlanguage(*app);
+    chromaquiz::installlanguage();
     chromaquiz::installaccessibility();
     // Message boxes take the window's face too, so that showing one loads no other font.
     QApplication::setFont(chromaquiz::gamefont(QFont::Normal));

@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 using namespace chromaquiz;
 using namespace chromaquiz::testing;
@@ -39,26 +40,34 @@ namespace {
 
 // While it lives, the game speaks the language as translatorfor picks it.
 struct Speaking {
-    std::unique_ptr<QTranslator> translator;
+    bool translated = false; // English has no translation
 
-    explicit Speaking(const QString &strLanguage) : translator(translatorfor({strLanguage}))
+    explicit Speaking(const QString &strLanguage)
     {
-        if (translator) {
-            QCoreApplication::installTranslator(translator.get());
-        }
+        std::unique_ptr<QTranslator> found = translatorfor({strLanguage});
+        translated = found != nullptr;
+        speak(std::move(found));
     }
     Speaking(const Speaking &) = delete;
     Speaking &operator=(const Speaking &) = delete;
-    ~Speaking()
-    {
-        if (translator) {
-            QCoreApplication::removeTranslator(translator.get());
-        }
-    }
+    ~Speaking() { speak(nullptr); }
 };
 
-const QStringList translations{"de", "fr", "es", "pt_BR", "it", "pl",    "tr",
-                               "ru", "uk", "ar", "he",    "ja", "zh_CN", "ko"};
+// The languages of the translations the program carries, as their files name them.
+QStringList translations()
+{
+    QStringList languages;
+    for (const QString &file : QDir(":/i18n").entryList()) {
+        languages << file.section('.', 0, 0).section('_', 1);
+    }
+    return languages;
+}
+
+// Every language the game speaks: English, its own, and those it carries.
+QStringList spokenlanguages()
+{
+    return QStringList{"en"} + translations();
+}
 
 void languagerows(const QStringList &languages)
 {
@@ -279,15 +288,17 @@ class TestLanguages : public QObject {
 private slots:
     // As the program does before it makes its window.
     static void initTestCase() { installaccessibility(); }
-    void everyLanguageOfTheGameIsInTheseTables();
+    void everyTranslationInTheTreeIsCarried();
     void theGameSpeaksTheFirstLanguageItKnows_data();
     void theGameSpeaksTheFirstLanguageItKnows();
     void theDesktopsLanguageIsFollowed();
     void englishEngineTextsPassUnchanged();
     void nothingIsLeftInEnglish_data();
     void nothingIsLeftInEnglish();
-    void engineTextsReadInTheLanguage_data();
-    void engineTextsReadInTheLanguage();
+    void hintLinesReadInTheLanguage_data();
+    void hintLinesReadInTheLanguage();
+    void revealReadsInTheLanguage_data();
+    void revealReadsInTheLanguage();
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
     void nineWidestHintLinesFitTheLog_data();
@@ -312,15 +323,15 @@ private slots:
     void reviewFindsEachLetterWhereItIsDrawn();
 };
 
-void TestLanguages::everyLanguageOfTheGameIsInTheseTables()
+// A new translation file is all the program needs to speak its language.
+void TestLanguages::everyTranslationInTheTreeIsCarried()
 {
-    QStringList built;
-    for (const QString &file : QDir(":/i18n").entryList()) {
-        built << file.section('.', 0, 0).section('_', 1);
+    QStringList inthetree;
+    for (const QString &file : QDir(CHROMAQUIZ_TRANSLATIONS).entryList({"chromaquiz_*.ts"})) {
+        inthetree << file.section('.', 0, 0).section('_', 1);
     }
-    QStringList tested = translations;
-    tested.sort();
-    QCOMPARE(built, tested);
+    QVERIFY(!inthetree.isEmpty());
+    QCOMPARE(translations(), inthetree);
 }
 
 void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
@@ -363,7 +374,7 @@ void TestLanguages::theDesktopsLanguageIsFollowed()
     if (!qEnvironmentVariableIsSet("CHROMAQUIZ_EXPECTED_YELLOW")) {
         QSKIP("needs the environment of one of the language_from_* tests");
     }
-    installlanguage(*QCoreApplication::instance());
+    installlanguage();
     QCOMPARE(colorname(Yellow), qEnvironmentVariable("CHROMAQUIZ_EXPECTED_YELLOW"));
     if (qEnvironmentVariableIsSet("CHROMAQUIZ_EXPECTED_HINT")) {
         QCOMPARE(hinttext(1, 2).trimmed(), qEnvironmentVariable("CHROMAQUIZ_EXPECTED_HINT"));
@@ -398,21 +409,12 @@ void TestLanguages::nothingIsLeftInEnglish_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("same"); // what the language writes as English does
 
-    // The game's name is the same in every language.
-    QTest::newRow("de") << "de" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("fr") << "fr" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("es") << "es" << QStringList{"Chromaquiz"};
-    QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("it") << "it" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("pl") << "pl" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("tr") << "tr" << QStringList{"Chromaquiz"};
-    QTest::newRow("ru") << "ru" << QStringList{"Chromaquiz"};
-    QTest::newRow("uk") << "uk" << QStringList{"Chromaquiz"};
-    QTest::newRow("ar") << "ar" << QStringList{"Chromaquiz"};
-    QTest::newRow("he") << "he" << QStringList{"Chromaquiz"};
-    QTest::newRow("ja") << "ja" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("zh_CN") << "zh_CN" << QStringList{"Chromaquiz"};
-    QTest::newRow("ko") << "ko" << QStringList{"Chromaquiz"};
+    // The game's name is the same in every language; these keep the button's word too.
+    const QStringList keepok{"de", "fr", "pt_BR", "it", "pl", "ja"};
+    for (const QString &language : translations()) {
+        QTest::newRow(language.toLatin1().constData())
+            << language << (keepok.contains(language) ? QStringList{"Chromaquiz", "OK"} : QStringList{"Chromaquiz"});
+    }
 }
 
 void TestLanguages::nothingIsLeftInEnglish()
@@ -422,7 +424,7 @@ void TestLanguages::nothingIsLeftInEnglish()
 
     const QStringList english = alltexts();
     const Speaking speaking(language);
-    QVERIFY(speaking.translator);
+    QVERIFY(speaking.translated);
     const QStringList translated = alltexts();
     QCOMPARE(translated.size(), english.size());
     QStringList untranslated;
@@ -435,74 +437,111 @@ void TestLanguages::nothingIsLeftInEnglish()
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
 }
 
-void TestLanguages::engineTextsReadInTheLanguage_data()
+void TestLanguages::hintLinesReadInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("hint");   // pegs 1, colours 2
-    QTest::addColumn<QString>("reveal"); // of Red, Blue, Green
+    QTest::addColumn<std::int16_t>("pegs");
+    QTest::addColumn<std::int16_t>("colours");
+    QTest::addColumn<QString>("hint");
 
-    QTest::newRow("en") << "en"
-                        << "Pegs correct: 1 Colors Correct: 2"
-                        << "The correct answer was, Red, Blue, Green";
-    QTest::newRow("de") << "de"
-                        << "Stifte richtig: 1 Farben richtig: 2"
-                        << "Die richtige Lösung war: Rot, Blau, Grün";
-    QTest::newRow("fr") << "fr"
-                        << "Bien placé\u00a0: 1 Bonne couleur\u00a0: 2"
-                        << "La bonne réponse était\u00a0: Rouge, Bleu, Vert";
-    QTest::newRow("es") << "es"
-                        << "En su sitio: 1 Color correcto: 2"
-                        << "La respuesta correcta era: Rojo, Azul, Verde";
-    QTest::newRow("pt_BR") << "pt_BR"
-                           << "Pinos certos: 1 Cores certas: 2"
-                           << "A resposta certa era: Vermelho, Azul, Verde";
-    QTest::newRow("it") << "it"
-                        << "Al posto giusto: 1 Colori giusti: 2"
-                        << "La risposta giusta era: Rosso, Blu, Verde";
-    QTest::newRow("pl") << "pl"
-                        << "Na miejscu: 1 Dobre kolory: 2"
-                        << "Prawidłowa odpowiedź to: Czerwony, Niebieski, Zielony";
-    QTest::newRow("tr") << "tr"
-                        << "Yeri doğru: 1 Rengi doğru: 2"
-                        << "Doğru cevap şuydu: Kırmızı, Mavi, Yeşil";
-    QTest::newRow("ru") << "ru"
-                        << "На месте: 1 Верный цвет: 2"
-                        << "Правильный ответ: Красный, Синий, Зелёный";
-    QTest::newRow("uk") << "uk"
-                        << "На місці: 1 Вірний колір: 2"
-                        << "Правильна відповідь: Червоний, Синій, Зелений";
+    const auto row = [](const char *name, const QString &language, std::int16_t pegs, std::int16_t colours,
+                        const QString &hint) {
+        QTest::newRow(name) << language << pegs << colours << hint;
+    };
+    row("en", "en", 1, 2, "Pegs correct: 1 Colors Correct: 2");
+    row("de", "de", 1, 2, "Stifte richtig: 1 Farben richtig: 2");
+    // French takes the singular for 0 and 1, the plural above.
+    row("fr", "fr", 1, 2, "1 bien placé, 2 bonnes couleurs");
+    row("fr: none is singular", "fr", 0, 1, "0 bien placé, 1 bonne couleur");
+    row("fr: two in place are plural", "fr", 2, 2, "2 bien placés, 2 bonnes couleurs");
+    // Spanish takes the singular for 1 alone.
+    row("es", "es", 1, 2, "En su sitio: 1 Colores correctos: 2");
+    row("es: one colour is singular", "es", 0, 1, "En su sitio: 0 Color correcto: 1");
+    row("es: no colour is plural", "es", 0, 0, "En su sitio: 0 Colores correctos: 0");
+    row("pt_BR", "pt_BR", 1, 2, "Pinos certos: 1 Cores certas: 2");
+    row("it", "it", 1, 2, "Al posto giusto: 1 Colori giusti: 2");
+    row("pl", "pl", 1, 2, "Na miejscu: 1 Dobre kolory: 2");
+    row("tr", "tr", 1, 2, "Yeri doğru: 1 Rengi doğru: 2");
+    row("ru", "ru", 1, 2, "На месте: 1 Верный цвет: 2");
+    // A label and its number, which reads the same whatever the count.
+    row("uk", "uk", 1, 2, "На місці: 1 Правильний колір: 2");
+    row("uk: the few and many forms", "uk", 0, 3, "На місці: 0 Правильний колір: 3");
     // Qt writes Arabic numbers in Arabic-Indic digits; Hebrew keeps the Western ones.
-    QTest::newRow("ar") << "ar"
-                        << "أوتاد صحيحة: ١ ألوان صحيحة: ٢"
-                        << "الإجابة الصحيحة كانت: أحمر، أزرق، أخضر";
-    QTest::newRow("he") << "he"
-                        << "יתדות נכונות: 1 צבעים נכונים: 2"
-                        << "התשובה הנכונה הייתה: אדום, כחול, ירוק";
-    QTest::newRow("ja") << "ja"
-                        << "位置も正解：1 色が正解：2"
-                        << "正解は 赤、青、緑 でした";
-    QTest::newRow("zh_CN") << "zh_CN"
-                           << "位置正确：1 颜色正确：2"
-                           << "正确答案是：红色、蓝色、绿色";
-    QTest::newRow("ko") << "ko"
-                        << "자리 맞음: 1 색 맞음: 2"
-                        << "정답: 빨강, 파랑, 초록";
+    row("ar", "ar", 1, 2, "أوتاد صحيحة: ١ ألوان صحيحة: ٢");
+    row("ar: none, of Arabic's six forms", "ar", 0, 3, "أوتاد صحيحة: ٠ ألوان صحيحة: ٣");
+    row("he", "he", 1, 2, "יתדות נכונות: 1 צבעים נכונים: 2");
+    // Parted as two statements, so that the first number does not run into the next word.
+    row("ja", "ja", 1, 2, "位置も正解：1、色が正解：2");
+    row("zh_CN", "zh_CN", 1, 2, "位置正确：1，颜色正确：2");
+    row("ko", "ko", 1, 2, "자리 맞음: 1, 색 맞음: 2");
 }
 
-void TestLanguages::engineTextsReadInTheLanguage()
+void TestLanguages::hintLinesReadInTheLanguage()
 {
     QFETCH(QString, language);
+    QFETCH(std::int16_t, pegs);
+    QFETCH(std::int16_t, colours);
     QFETCH(QString, hint);
+
+    const Speaking speaking(language);
+    QCOMPARE(hinttext(pegs, colours), hint + "\r\n");
+}
+
+void TestLanguages::revealReadsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("code");
+    QTest::addColumn<QString>("reveal");
+
+    const QStringList rbg{"Red", "Blue", "Green"};
+    // The other two colours, and one twice.
+    const QStringList ywy{"Yellow", "White", "Yellow"};
+    const auto row = [](const char *name, const QString &language, const QStringList &code, const QString &reveal) {
+        QTest::newRow(name) << language << code << reveal;
+    };
+    row("en", "en", rbg, "The correct answer was, Red, Blue, Green");
+    // German writes its nouns with a capital wherever they stand.
+    row("de", "de", rbg, "Die richtige Lösung war: Rot, Blau, Grün");
+    row("de: yellow and white", "de", ywy, "Die richtige Lösung war: Gelb, Weiß, Gelb");
+    // These write colour names in lower case mid-sentence.
+    row("fr", "fr", rbg, "La bonne réponse était\u00a0: rouge, bleu, vert");
+    row("fr: yellow and white", "fr", ywy, "La bonne réponse était\u00a0: jaune, blanc, jaune");
+    row("es", "es", rbg, "La respuesta correcta era: rojo, azul, verde");
+    row("es: yellow and white", "es", ywy, "La respuesta correcta era: amarillo, blanco, amarillo");
+    row("pt_BR", "pt_BR", rbg, "A resposta certa era: vermelho, azul, verde");
+    row("pt_BR: yellow and white", "pt_BR", ywy, "A resposta certa era: amarelo, branco, amarelo");
+    row("it", "it", rbg, "La risposta giusta era: rosso, blu, verde");
+    row("it: yellow and white", "it", ywy, "La risposta giusta era: giallo, bianco, giallo");
+    row("pl", "pl", rbg, "Prawidłowa odpowiedź to: czerwony, niebieski, zielony");
+    row("pl: yellow and white", "pl", ywy, "Prawidłowa odpowiedź to: żółty, biały, żółty");
+    row("tr", "tr", rbg, "Doğru cevap şuydu: kırmızı, mavi, yeşil");
+    row("tr: yellow and white", "tr", ywy, "Doğru cevap şuydu: sarı, beyaz, sarı");
+    row("ru", "ru", rbg, "Правильный ответ: красный, синий, зелёный");
+    row("ru: yellow and white", "ru", ywy, "Правильный ответ: жёлтый, белый, жёлтый");
+    row("uk", "uk", rbg, "Правильна відповідь: червоний, синій, зелений");
+    row("uk: yellow and white", "uk", ywy, "Правильна відповідь: жовтий, білий, жовтий");
+    row("ar", "ar", rbg, "الإجابة الصحيحة كانت: أحمر، أزرق، أخضر");
+    row("he", "he", rbg, "התשובה הנכונה הייתה: אדום, כחול, ירוק");
+    // No spaces between Japanese words.
+    row("ja", "ja", rbg, "正解は赤、青、緑でした");
+    row("ja: white, blue, blue", "ja", {"White", "Blue", "Blue"}, "正解は白、青、青でした");
+    row("zh_CN", "zh_CN", rbg, "正确答案是：红色、蓝色、绿色");
+    row("ko", "ko", rbg, "정답: 빨강, 파랑, 초록");
+}
+
+void TestLanguages::revealReadsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, code);
     QFETCH(QString, reveal);
 
     const Speaking speaking(language);
-    QCOMPARE(hinttext(1, 2), hint + "\r\n");
-    QCOMPARE(revealtext(withcode(Red, Blue, Green)), reveal);
+    QCOMPARE(revealtext(withcode(colorvalue(code.at(0)), colorvalue(code.at(1)), colorvalue(code.at(2)))), reveal);
 }
 
 void TestLanguages::everyCaptionFitsItsControl_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 void TestLanguages::everyCaptionFitsItsControl()
@@ -533,7 +572,7 @@ void TestLanguages::everyCaptionFitsItsControl()
 
 void TestLanguages::nineWidestHintLinesFitTheLog_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 void TestLanguages::nineWidestHintLinesFitTheLog()
@@ -572,7 +611,7 @@ void TestLanguages::nineWidestHintLinesFitTheLog()
 
 void TestLanguages::accessKeysAreUniqueAndReachTheirControls_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 void TestLanguages::accessKeysAreUniqueAndReachTheirControls()
@@ -623,7 +662,7 @@ void TestLanguages::accessKeysAreUniqueAndReachTheirControls()
 
 void TestLanguages::noLetterIsDrawnAsABox_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // With the faces the tests' packages install; the game itself plays in English where the
@@ -642,7 +681,7 @@ void TestLanguages::noLetterIsDrawnAsABox()
 
 void TestLanguages::everyTextIsDrawnInOneFace_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // The Latin access keys and digits of a caption in Han, Hangul or Arabic are drawn in the
@@ -666,7 +705,7 @@ void TestLanguages::everyTextIsDrawnInOneFace()
 
 void TestLanguages::aLetterTheFaceLacksComesFromAnother_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // The window's font names one face, and a letter that face lacks must still be drawn, from
@@ -720,10 +759,10 @@ void TestLanguages::rightToLeftMirrorsEveryControl_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("mirrored");
 
-    QTest::newRow("ar") << "ar" << true;
-    QTest::newRow("he") << "he" << true;
-    QTest::newRow("de") << "de" << false;
-    QTest::newRow("ja") << "ja" << false;
+    for (const QString &language : spokenlanguages()) {
+        QTest::newRow(language.toLatin1().constData())
+            << language << (QLocale(language).textDirection() == Qt::RightToLeft);
+    }
 }
 
 // Each control as far from its parent's right edge as it stands from the left in English,
@@ -756,7 +795,7 @@ void TestLanguages::rightToLeftMirrorsEveryControl()
 
 void TestLanguages::hintLinesAreDrawnWhole_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // The log shows as much of a hint line as the line drawn on its own: no letter is pushed
@@ -788,7 +827,9 @@ void TestLanguages::hintLinesAreDrawnWhole()
 
 void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel_data()
 {
-    languagerows(QStringList{"en", "de", "fr", "es", "pt_BR", "it", "pl", "tr", "ru", "uk", "ja", "zh_CN", "ko"});
+    QStringList languages = spokenlanguages();
+    languages.removeIf([](const QString &language) { return QLocale(language).textDirection() != Qt::LeftToRight; });
+    languagerows(languages);
 }
 
 // The log leaves out the CRs of its caption; left to right that changes no pixel.
@@ -815,7 +856,7 @@ void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel()
 
 void TestLanguages::reviewFindsEachLetterWhereItIsDrawn_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // A screen reader's review shows or reads the letter under the pointer: each line's letters
