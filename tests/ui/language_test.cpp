@@ -57,8 +57,9 @@ struct Speaking {
     }
 };
 
-const QStringList translations{"de", "fr", "es", "pt_BR", "it", "pl",    "tr",
-                               "ru", "uk", "ar", "he",    "ja", "zh_CN", "ko"};
+const QStringList translations{"de", "fr", "es", "pt_BR", "it", "pl", "tr", "ru", "uk", "ar", "he",
+                               "ja", "zh_CN", "ko", "nl", "sv", "da", "nb", "fi", "cs", "hu", "ro",
+                               "ca", "id", "vi", "el", "fa", "hi", "bn", "th", "zh_TW"};
 
 void languagerows(const QStringList &languages)
 {
@@ -333,17 +334,22 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
     QTest::newRow("Canadian French falls back to French") << QStringList{"fr-CA"} << "fr";
     QTest::newRow("Mexican Spanish falls back to Spanish") << QStringList{"es-MX"} << "es";
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
-    QTest::newRow("a language the game lacks, then Spanish") << QStringList{"nl-NL", "nl", "es"} << "es";
+    QTest::newRow("a language the game lacks, then Spanish") << QStringList{"eu-ES", "eu", "es"} << "es";
     QTest::newRow("a name no locale has, then French") << QStringList{"xx", "fr"} << "fr";
     QTest::newRow("English first is kept over German") << QStringList{"en-GB", "en", "de"} << "";
     QTest::newRow("C") << QStringList{"C"} << "";
     QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
-    QTest::newRow("only a language the game lacks") << QStringList{"nl-NL", "nl"} << "";
+    QTest::newRow("only a language the game lacks") << QStringList{"eu-ES", "eu"} << "";
     QTest::newRow("Simplified Chinese") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
     QTest::newRow("Chinese of Singapore falls back to Simplified Chinese")
         << QStringList{"zh-SG", "zh-Hans-SG", "zh"} << "zh_CN";
     QTest::newRow("Egyptian Arabic falls back to Arabic") << QStringList{"ar-EG", "ar"} << "ar";
     QTest::newRow("Hebrew") << QStringList{"he-IL", "he"} << "he";
+    QTest::newRow("Traditional Chinese of Taiwan") << QStringList{"zh-TW", "zh-Hant-TW", "zh"} << "zh_TW";
+    QTest::newRow("Chinese of Hong Kong falls back to Traditional Chinese")
+        << QStringList{"zh-HK", "zh-Hant-HK", "zh"} << "zh_TW";
+    QTest::newRow("Norwegian Bokmål of Norway") << QStringList{"nb-NO", "nb"} << "nb";
+    QTest::newRow("Persian of Iran") << QStringList{"fa-IR", "fa"} << "fa";
     QTest::newRow("no language at all") << QStringList{} << "";
 }
 
@@ -413,6 +419,23 @@ void TestLanguages::nothingIsLeftInEnglish_data()
     QTest::newRow("ja") << "ja" << QStringList{"Chromaquiz", "OK"};
     QTest::newRow("zh_CN") << "zh_CN" << QStringList{"Chromaquiz"};
     QTest::newRow("ko") << "ko" << QStringList{"Chromaquiz"};
+    QTest::newRow("nl") << "nl" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("sv") << "sv" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("da") << "da" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("nb") << "nb" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("fi") << "fi" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("cs") << "cs" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("hu") << "hu" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("ro") << "ro" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("ca") << "ca" << QStringList{"Chromaquiz"};
+    QTest::newRow("id") << "id" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("vi") << "vi" << QStringList{"Chromaquiz", "OK"};
+    QTest::newRow("el") << "el" << QStringList{"Chromaquiz"};
+    QTest::newRow("fa") << "fa" << QStringList{"Chromaquiz"};
+    QTest::newRow("hi") << "hi" << QStringList{"Chromaquiz"};
+    QTest::newRow("bn") << "bn" << QStringList{"Chromaquiz"};
+    QTest::newRow("th") << "th" << QStringList{"Chromaquiz"};
+    QTest::newRow("zh_TW") << "zh_TW" << QStringList{"Chromaquiz"};
 }
 
 void TestLanguages::nothingIsLeftInEnglish()
@@ -487,6 +510,58 @@ void TestLanguages::engineTextsReadInTheLanguage_data()
     QTest::newRow("ko") << "ko"
                         << "자리 맞음: 1 색 맞음: 2"
                         << "정답: 빨강, 파랑, 초록";
+    QTest::newRow("nl") << "nl"
+                        << "Goede plek: 1 Goede kleur: 2"
+                        << "Het juiste antwoord was: Rood, Blauw, Groen";
+    QTest::newRow("sv") << "sv"
+                        << "Rätt plats: 1 Rätt färg: 2"
+                        << "Rätt svar var: Röd, Blå, Grön";
+    QTest::newRow("da") << "da"
+                        << "Rigtig plads: 1 Rigtig farve: 2"
+                        << "Det rigtige svar var: Rød, Blå, Grøn";
+    QTest::newRow("nb") << "nb"
+                        << "Riktig plass: 1 Riktig farge: 2"
+                        << "Riktig svar var: Rød, Blå, Grønn";
+    QTest::newRow("fi") << "fi"
+                        << "Paikka oikein: 1 Väri oikein: 2"
+                        << "Oikea vastaus oli: Punainen, Sininen, Vihreä";
+    QTest::newRow("cs") << "cs"
+                        << "Na místě: 1 Správná barva: 2"
+                        << "Správná odpověď byla: Červená, Modrá, Zelená";
+    QTest::newRow("hu") << "hu"
+                        << "Jó helyen: 1 Jó szín: 2"
+                        << "A helyes válasz: Piros, Kék, Zöld";
+    QTest::newRow("ro") << "ro"
+                        << "Loc corect: 1 Culoare corectă: 2"
+                        << "Răspunsul corect era: Roșu, Albastru, Verde";
+    QTest::newRow("ca") << "ca"
+                        << "Al seu lloc: 1 Color correcte: 2"
+                        << "La resposta correcta era: Vermell, Blau, Verd";
+    QTest::newRow("id") << "id"
+                        << "Posisi benar: 1 Warna benar: 2"
+                        << "Jawaban yang benar: Merah, Biru, Hijau";
+    QTest::newRow("vi") << "vi"
+                        << "Đúng vị trí: 1 Đúng màu: 2"
+                        << "Đáp án đúng là: Đỏ, Xanh dương, Xanh lá";
+    QTest::newRow("el") << "el"
+                        << "Σωστή θέση: 1 Σωστό χρώμα: 2"
+                        << "Η σωστή απάντηση ήταν: Κόκκινο, Μπλε, Πράσινο";
+    // Persian and Bengali numbers in their own digits; Hindi and Thai keep the Western ones.
+    QTest::newRow("fa") << "fa"
+                        << "جای درست: ۱ رنگ درست: ۲"
+                        << "پاسخ درست: قرمز، آبی، سبز";
+    QTest::newRow("hi") << "hi"
+                        << "सही जगह: 1 सही रंग: 2"
+                        << "सही उत्तर था: लाल, नीला, हरा";
+    QTest::newRow("bn") << "bn"
+                        << "সঠিক স্থানে: ১ সঠিক রং: ২"
+                        << "সঠিক উত্তর ছিল: লাল, নীল, সবুজ";
+    QTest::newRow("th") << "th"
+                        << "ถูกตำแหน่ง: 1 ถูกสี: 2"
+                        << "คำตอบที่ถูกคือ แดง น้ำเงิน เขียว";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "位置正確：1 顏色正確：2"
+                           << "正確答案是：紅色、藍色、綠色";
 }
 
 void TestLanguages::engineTextsReadInTheLanguage()
@@ -695,6 +770,8 @@ void TestLanguages::hanTakesTheFormOfTheGamesLanguage_data()
                            << "Noto Sans CJK SC";
     QTest::newRow("ko") << "ko"
                         << "Noto Sans CJK KR";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "Noto Sans CJK TC";
 }
 
 void TestLanguages::hanTakesTheFormOfTheGamesLanguage()
@@ -722,6 +799,7 @@ void TestLanguages::rightToLeftMirrorsEveryControl_data()
 
     QTest::newRow("ar") << "ar" << true;
     QTest::newRow("he") << "he" << true;
+    QTest::newRow("fa") << "fa" << true;
     QTest::newRow("de") << "de" << false;
     QTest::newRow("ja") << "ja" << false;
 }
@@ -788,7 +866,8 @@ void TestLanguages::hintLinesAreDrawnWhole()
 
 void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel_data()
 {
-    languagerows(QStringList{"en", "de", "fr", "es", "pt_BR", "it", "pl", "tr", "ru", "uk", "ja", "zh_CN", "ko"});
+    languagerows(QStringList{"en", "de", "fr", "es", "pt_BR", "it", "pl", "tr", "ru", "uk", "ja", "zh_CN", "ko", "nl",
+                             "sv", "da", "nb", "fi", "cs", "hu", "ro", "ca", "id", "vi", "el", "hi", "bn", "th", "zh_TW"});
 }
 
 // The log leaves out the CRs of its caption; left to right that changes no pixel.
@@ -845,7 +924,10 @@ void TestLanguages::reviewFindsEachLetterWhereItIsDrawn()
             QVERIFY2(log->contentsRect().contains(box), qPrintable(QString::number(offset)));
             if (!all.at(offset).isSpace()) {
                 letters |= box;
-                QCOMPARE(text->offsetAtPoint(text->characterRect(offset).center()), offset);
+                // A mark or a conjunct's letter is drawn in one piece with its neighbours:
+                // what is found there is a letter of that same piece.
+                const int found = text->offsetAtPoint(text->characterRect(offset).center());
+                QCOMPARE(text->characterRect(found), text->characterRect(offset));
             }
         }
         const auto [left, right] = inkspan(drawn, background, letters.top(), letters.bottom());
