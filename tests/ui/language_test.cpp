@@ -57,9 +57,9 @@ struct Speaking {
     }
 };
 
-const QStringList translations{"de", "fr", "es", "pt_BR", "it", "pl", "tr", "ru", "uk", "ar", "he",
-                               "ja", "zh_CN", "ko", "nl", "sv", "da", "nb", "fi", "cs", "hu", "ro",
-                               "ca", "id", "vi", "el", "fa", "hi", "bn", "th", "zh_TW"};
+const QStringList translations{"de", "fr",    "es", "pt_BR", "it", "pl", "tr", "ru", "uk",   "ar", "he",
+                               "ja", "zh_CN", "ko", "nl",    "sv", "da", "nb", "fi", "cs",   "hu", "ro",
+                               "ca", "id",    "vi", "el",    "fa", "hi", "bn", "th", "zh_TW"};
 
 void languagerows(const QStringList &languages)
 {
@@ -241,6 +241,47 @@ int inkwidth(const QImage &image, QRgb background)
     return right - left + 1;
 }
 
+// The first and last rows in which the two pictures differ; first past last where none do.
+std::pair<int, int> differingrows(const QImage &one, const QImage &other)
+{
+    int top = one.height();
+    int bottom = -1;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y)) {
+                top = std::min(top, y);
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+// How many rows of its caption's ink the control draws: what the caption changes of the
+// control's picture.
+int captionrows(QWidget &widget, const std::function<void(const QString &)> &settext, const QString &text)
+{
+    settext(QString());
+    const QImage bare = widget.grab().toImage();
+    settext(text);
+    const auto [top, bottom] = differingrows(bare, widget.grab().toImage());
+    return bottom - top + 1;
+}
+
+// How many rows of the caption's ink the control's top and bottom edges cut off: against the
+// same control with room above and below, as a centred caption has when the control grows.
+int inkcut(QWidget &widget, const std::function<void(const QString &)> &settext, const QString &text)
+{
+    const int drawn = captionrows(widget, settext, text);
+    const QRect place = widget.geometry();
+    constexpr int room = 20;
+    widget.setGeometry(place.adjusted(0, -room, 0, room));
+    const int whole = captionrows(widget, settext, text);
+    widget.setGeometry(place);
+    return whole - drawn;
+}
+
 // The places of the window's controls, by name.
 std::map<QString, QRect> places(const Game &game)
 {
@@ -291,6 +332,8 @@ private slots:
     void engineTextsReadInTheLanguage();
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
+    void noMarkIsCutByItsControlsTopOrBottom_data();
+    void noMarkIsCutByItsControlsTopOrBottom();
     void nineWidestHintLinesFitTheLog_data();
     void nineWidestHintLinesFitTheLog();
     void accessKeysAreUniqueAndReachTheirControls_data();
@@ -606,6 +649,45 @@ void TestLanguages::everyCaptionFitsItsControl()
              qPrintable(overflowing.join(", ") + " in " + QFontInfo(game.window->font()).family()));
 }
 
+void TestLanguages::noMarkIsCutByItsControlsTopOrBottom_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+// Tone marks and vowel signs stand above and below the line, and the options are only 17 px
+// high: each caption's ink is drawn whole, the order labels in every colour.
+void TestLanguages::noMarkIsCutByItsControlsTopOrBottom()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    QStringList cut;
+    const auto check = [&cut](QWidget *widget) {
+        int intRows = 0;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            intRows = inkcut(
+                *widget, [button](const QString &text) { button->setText(text); }, button->text());
+        } else if (auto *label = qobject_cast<QLabel *>(widget); label != nullptr && !label->text().isEmpty()) {
+            intRows = inkcut(
+                *widget, [label](const QString &text) { label->setText(text); }, label->text());
+        }
+        if (intRows > 0) {
+            cut << QStringLiteral("%1 by %2 rows").arg(widget->objectName()).arg(intRows);
+        }
+    };
+    for (QWidget *widget : game.window->findChildren<QWidget *>()) {
+        check(widget);
+    }
+    for (const QString &colour : colornames) {
+        for (int peg = 1; peg <= 3; ++peg) {
+            game.click(QStringLiteral("opt%1%2").arg(colour).arg(peg));
+            check(game.get<QLabel>(QStringLiteral("lblO%1").arg(peg)));
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ") + " in " + QFontInfo(game.window->font()).family()));
+}
+
 void TestLanguages::nineWidestHintLinesFitTheLog_data()
 {
     languagerows(QStringList{"en"} + translations);
@@ -866,8 +948,9 @@ void TestLanguages::hintLinesAreDrawnWhole()
 
 void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel_data()
 {
-    languagerows(QStringList{"en", "de", "fr", "es", "pt_BR", "it", "pl", "tr", "ru", "uk", "ja", "zh_CN", "ko", "nl",
-                             "sv", "da", "nb", "fi", "cs", "hu", "ro", "ca", "id", "vi", "el", "hi", "bn", "th", "zh_TW"});
+    languagerows(QStringList{"en", "de",    "fr", "es", "pt_BR", "it", "pl", "tr", "ru",   "uk",
+                             "ja", "zh_CN", "ko", "nl", "sv",    "da", "nb", "fi", "cs",   "hu",
+                             "ro", "ca",    "id", "vi", "el",    "hi", "bn", "th", "zh_TW"});
 }
 
 // The log leaves out the CRs of its caption; left to right that changes no pixel.
