@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdio>
+#include <utility>
 
 namespace chromaquiz {
 
@@ -21,6 +22,13 @@ namespace {
     QT_TRANSLATE_NOOP3("QGuiApplication", "QT_LAYOUT_DIRECTION",
                        "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
                        "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
+
+// The application holds the one translation the game speaks, so that nothing else can
+// disagree with it about the language.
+QTranslator *spokentranslator()
+{
+    return QCoreApplication::instance()->findChild<QTranslator *>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 } // namespace
 
@@ -53,14 +61,23 @@ std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages)
     return nullptr;
 }
 
-QLocale spokenlocale()
+void speak(std::unique_ptr<QTranslator> translator)
 {
-    //: The locale of this translation as Qt names it (de, pt_BR, ar): the game writes its
-    //: numbers with this locale's digits.
-    return QLocale(QCoreApplication::translate("language", "en"));
+    // Deleted, a translator leaves the application's translations by itself.
+    delete spokentranslator();
+    if (translator) {
+        translator->setParent(QCoreApplication::instance());
+        QCoreApplication::installTranslator(translator.release());
+    }
 }
 
-void installlanguage(QCoreApplication &app)
+QLocale spokenlocale()
+{
+    const QTranslator *translator = spokentranslator();
+    return translator != nullptr ? QLocale(translator->language()) : QLocale(QLocale::English);
+}
+
+void installlanguage()
 {
     std::unique_ptr<QTranslator> translator = translatorfor(QLocale::system().uiLanguages());
     // Boxes for letters would tell the player nothing: English, which every face writes,
@@ -70,10 +87,7 @@ void installlanguage(QCoreApplication &app)
                      qPrintable(QLocale::languageToString(QLocale(translator->language()).language())));
         return;
     }
-    if (translator) {
-        translator->setParent(&app);
-        QCoreApplication::installTranslator(translator.release());
-    }
+    speak(std::move(translator));
 }
 
 } // namespace chromaquiz

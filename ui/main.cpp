@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
     fonts.wait();
     chromaquiz::identifyapplication();
     chromaquiz::followcolorscheme();
-    chromaquiz::installlanguage(app);
+    chromaquiz::installlanguage();
     chromaquiz::installaccessibility();
     // Message boxes take the window's face too, so that showing one loads no other font.
     QApplication::setFont(chromaquiz::gamefont(QFont::Normal));

@@ -29,6 +29,21 @@ static_assert(std::equal(colornames.begin(), colornames.end(), pegcolors.begin()
                          [](std::string_view name, const PegColorInfo &peg) { return name == peg.name; }),
               "the colour names to translate are the engine's");
 
+// The same names inside the sentence that reveals the code, where a language may write
+// them otherwise than as a caption (in lower case, say): each its own text, told apart
+// from the caption's by the second string.
+using ColorInSentence = std::array<const char *, 2>;
+constexpr std::array<ColorInSentence, intColors> sentencecolornames{{
+    QT_TRANSLATE_NOOP3("engine", "Yellow", "in the sentence that reveals the code"),
+    QT_TRANSLATE_NOOP3("engine", "Blue", "in the sentence that reveals the code"),
+    QT_TRANSLATE_NOOP3("engine", "Red", "in the sentence that reveals the code"),
+    QT_TRANSLATE_NOOP3("engine", "Green", "in the sentence that reveals the code"),
+    QT_TRANSLATE_NOOP3("engine", "White", "in the sentence that reveals the code"),
+}};
+static_assert(std::equal(sentencecolornames.begin(), sentencecolornames.end(), colornames.begin(),
+                         [](const ColorInSentence &name, std::string_view caption) { return name.at(0) == caption; }),
+              "the names in the sentence are the captions' names");
+
 // Likewise the turn rules' messages.
 constexpr std::array<const char *, 3> messages{{
     QT_TRANSLATE_NOOP("engine", "You won!"),
@@ -50,23 +65,48 @@ QString translated(const char *strEnglish)
     return QCoreApplication::translate(context, strEnglish);
 }
 
+// A text with a count in the form the count takes in the player's language. The count
+// chooses the plural form only: the text writes it as %1, so that it comes in the digits of
+// the game's language, where %Ln would take the system's locale.
+QString count(const char *strEnglish, std::int16_t intCount)
+{
+    return QCoreApplication::translate(context, strEnglish, nullptr, intCount).arg(spokenlocale().toString(intCount));
+}
+
+// A table's entry for the colour, in the engine's order; none for a value that is no
+// colour, whose name is empty as the engine's own is.
+template <typename Entry> const Entry *entryfor(const std::array<Entry, intColors> &table, PegColor intColor)
+{
+    return intColor >= 1 && intColor <= intColors ? &table.at(static_cast<std::size_t>(intColor - 1)) : nullptr;
+}
+
+// The colour's name as the sentence that reveals the code writes it.
+QString sentencecolorname(PegColor intColor)
+{
+    const ColorInSentence *name = entryfor(sentencecolornames, intColor);
+    return name != nullptr ? QCoreApplication::translate(context, name->at(0), name->at(1)) : QString();
+}
+
 } // namespace
 
 QString colorname(PegColor intColor)
 {
-    // Empty for a value that is no colour, as the engine's own name for it is.
-    return intColor >= 1 && intColor <= intColors ? translated(colornames.at(static_cast<std::size_t>(intColor - 1)))
-                                                  : QString();
+    const char *const *name = entryfor(colornames, intColor);
+    return name != nullptr ? translated(*name) : QString();
 }
 
 QString hinttext(std::int16_t intPCorrect, std::int16_t intCCorrect)
 {
-    const QLocale locale = spokenlocale();
-    //: One line of the hint log: pegs of the right colour in the right place, then pegs
-    //: of a right colour wherever they are. Must fit 169 pixels.
-    return translated(QT_TRANSLATE_NOOP("engine", "Pegs correct: %1 Colors Correct: %2"))
-               .arg(locale.toString(intPCorrect), locale.toString(intCCorrect)) +
-           QStringLiteral("\r\n");
+    //: The first half of a hint line: how many pegs have the right colour in the right
+    //: place, %1. With the second half it must fit 169 pixels.
+    const QString pegs = count(QT_TRANSLATE_N_NOOP("engine", "Pegs correct: %1"), intPCorrect);
+    //: The second half of a hint line: how many pegs have a right colour wherever they
+    //: are, %1.
+    const QString colors = count(QT_TRANSLATE_N_NOOP("engine", "Colors Correct: %1"), intCCorrect);
+    //: A hint line: its first half, %1, then its second, %2, parted as the language parts
+    //: two short statements.
+    constexpr std::array<const char *, 2> line = QT_TRANSLATE_NOOP3("engine", "%1 %2", "the two halves of a hint line");
+    return QCoreApplication::translate(context, line.at(0), line.at(1)).arg(pegs, colors) + QStringLiteral("\r\n");
 }
 
 QString revealtext(const GameState &state)
@@ -76,7 +116,8 @@ QString revealtext(const GameState &state)
     //: The names go in as they are, so prefer a form that puts no ending or particle after
     //: them (in Korean "정답: %1, %2, %3").
     return translated(QT_TRANSLATE_NOOP("engine", "The correct answer was, %1, %2, %3"))
-        .arg(colorname(state.intAnswer1), colorname(state.intAnswer2), colorname(state.intAnswer3));
+        .arg(sentencecolorname(state.intAnswer1), sentencecolorname(state.intAnswer2),
+             sentencecolorname(state.intAnswer3));
 }
 
 QString messagetext(const std::string &strMessage)

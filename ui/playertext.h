@@ -11,8 +11,8 @@
 
 namespace chromaquiz {
 
-// The name of a peg colour in the player's language, as options, order labels and the
-// revealed code show it; empty for a value that is no colour.
+// The name of a peg colour in the player's language, as options and order labels show it;
+// empty for a value that is no colour.
 [[nodiscard]] QString colorname(PegColor intColor);
 
 // A line of the hint log in the player's language, ending in CR LF as the engine's does.

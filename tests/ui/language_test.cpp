@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
@@ -31,6 +32,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 
 using namespace chromaquiz;
 using namespace chromaquiz::testing;
@@ -39,27 +41,34 @@ namespace {
 
 // While it lives, the game speaks the language as translatorfor picks it.
 struct Speaking {
-    std::unique_ptr<QTranslator> translator;
+    QPointer<QTranslator> translator; // the application's; none for English
 
-    explicit Speaking(const QString &strLanguage) : translator(translatorfor({strLanguage}))
+    explicit Speaking(const QString &strLanguage)
     {
-        if (translator) {
-            QCoreApplication::installTranslator(translator.get());
-        }
+        std::unique_ptr<QTranslator> found = translatorfor({strLanguage});
+        translator = found.get();
+        speak(std::move(found));
     }
     Speaking(const Speaking &) = delete;
     Speaking &operator=(const Speaking &) = delete;
-    ~Speaking()
-    {
-        if (translator) {
-            QCoreApplication::removeTranslator(translator.get());
-        }
-    }
+    ~Speaking() { speak(nullptr); }
 };
 
-const QStringList translations{"de", "fr",    "es", "pt_BR", "it", "pl", "tr", "ru", "uk",   "ar", "he",
-                               "ja", "zh_CN", "ko", "nl",    "sv", "da", "nb", "fi", "cs",   "hu", "ro",
-                               "ca", "id",    "vi", "el",    "fa", "hi", "bn", "th", "zh_TW"};
+// The languages of the translations the program carries, as their files name them.
+QStringList translations()
+{
+    QStringList languages;
+    for (const QString &file : QDir(":/i18n").entryList()) {
+        languages << file.section('.', 0, 0).section('_', 1);
+    }
+    return languages;
+}
+
+// Every language the game speaks: English, its own, and those it carries.
+QStringList spokenlanguages()
+{
+    return QStringList{"en"} + translations();
+}
 
 void languagerows(const QStringList &languages)
 {
@@ -321,7 +330,7 @@ class TestLanguages : public QObject {
 private slots:
     // As the program does before it makes its window.
     static void initTestCase() { installaccessibility(); }
-    void everyLanguageOfTheGameIsInTheseTables();
+    void everyTranslationInTheTreeIsCarried();
     void theGameSpeaksTheFirstLanguageItKnows_data();
     void theGameSpeaksTheFirstLanguageItKnows();
     void theDesktopsLanguageIsFollowed();
@@ -356,15 +365,15 @@ private slots:
     void reviewFindsEachLetterWhereItIsDrawn();
 };
 
-void TestLanguages::everyLanguageOfTheGameIsInTheseTables()
+// A new translation file is all the program needs to speak its language.
+void TestLanguages::everyTranslationInTheTreeIsCarried()
 {
-    QStringList built;
-    for (const QString &file : QDir(":/i18n").entryList()) {
-        built << file.section('.', 0, 0).section('_', 1);
+    QStringList inthetree;
+    for (const QString &file : QDir(CHROMAQUIZ_TRANSLATIONS).entryList({"chromaquiz_*.ts"})) {
+        inthetree << file.section('.', 0, 0).section('_', 1);
     }
-    QStringList tested = translations;
-    tested.sort();
-    QCOMPARE(built, tested);
+    QVERIFY(!inthetree.isEmpty());
+    QCOMPARE(translations(), inthetree);
 }
 
 void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
@@ -412,7 +421,7 @@ void TestLanguages::theDesktopsLanguageIsFollowed()
     if (!qEnvironmentVariableIsSet("CHROMAQUIZ_EXPECTED_YELLOW")) {
         QSKIP("needs the environment of one of the language_from_* tests");
     }
-    installlanguage(*QCoreApplication::instance());
+    installlanguage();
     QCOMPARE(colorname(Yellow), qEnvironmentVariable("CHROMAQUIZ_EXPECTED_YELLOW"));
     if (qEnvironmentVariableIsSet("CHROMAQUIZ_EXPECTED_HINT")) {
         QCOMPARE(hinttext(1, 2).trimmed(), qEnvironmentVariable("CHROMAQUIZ_EXPECTED_HINT"));
@@ -447,38 +456,13 @@ void TestLanguages::nothingIsLeftInEnglish_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("same"); // what the language writes as English does
 
-    // The game's name is the same in every language.
-    QTest::newRow("de") << "de" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("fr") << "fr" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("es") << "es" << QStringList{"Chromaquiz"};
-    QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("it") << "it" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("pl") << "pl" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("tr") << "tr" << QStringList{"Chromaquiz"};
-    QTest::newRow("ru") << "ru" << QStringList{"Chromaquiz"};
-    QTest::newRow("uk") << "uk" << QStringList{"Chromaquiz"};
-    QTest::newRow("ar") << "ar" << QStringList{"Chromaquiz"};
-    QTest::newRow("he") << "he" << QStringList{"Chromaquiz"};
-    QTest::newRow("ja") << "ja" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("zh_CN") << "zh_CN" << QStringList{"Chromaquiz"};
-    QTest::newRow("ko") << "ko" << QStringList{"Chromaquiz"};
-    QTest::newRow("nl") << "nl" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("sv") << "sv" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("da") << "da" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("nb") << "nb" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("fi") << "fi" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("cs") << "cs" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("hu") << "hu" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("ro") << "ro" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("ca") << "ca" << QStringList{"Chromaquiz"};
-    QTest::newRow("id") << "id" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("vi") << "vi" << QStringList{"Chromaquiz", "OK"};
-    QTest::newRow("el") << "el" << QStringList{"Chromaquiz"};
-    QTest::newRow("fa") << "fa" << QStringList{"Chromaquiz"};
-    QTest::newRow("hi") << "hi" << QStringList{"Chromaquiz"};
-    QTest::newRow("bn") << "bn" << QStringList{"Chromaquiz"};
-    QTest::newRow("th") << "th" << QStringList{"Chromaquiz"};
-    QTest::newRow("zh_TW") << "zh_TW" << QStringList{"Chromaquiz"};
+    // The game's name is the same in every language; these keep the button's word too.
+    const QStringList keepok{"de", "fr", "pt_BR", "it", "pl", "ja", "nl", "sv",
+                             "da", "nb", "fi",    "cs", "hu", "ro", "id", "vi"};
+    for (const QString &language : translations()) {
+        QTest::newRow(language.toLatin1().constData())
+            << language << (keepok.contains(language) ? QStringList{"Chromaquiz", "OK"} : QStringList{"Chromaquiz"});
+    }
 }
 
 void TestLanguages::nothingIsLeftInEnglish()
@@ -555,40 +539,40 @@ void TestLanguages::engineTextsReadInTheLanguage_data()
                         << "정답: 빨강, 파랑, 초록";
     QTest::newRow("nl") << "nl"
                         << "Goede plek: 1 Goede kleur: 2"
-                        << "Het juiste antwoord was: Rood, Blauw, Groen";
+                        << "Het juiste antwoord was: rood, blauw, groen";
     QTest::newRow("sv") << "sv"
                         << "Rätt plats: 1 Rätt färg: 2"
-                        << "Rätt svar var: Röd, Blå, Grön";
+                        << "Rätt svar var: röd, blå, grön";
     QTest::newRow("da") << "da"
                         << "Rigtig plads: 1 Rigtig farve: 2"
-                        << "Det rigtige svar var: Rød, Blå, Grøn";
+                        << "Det rigtige svar var: rød, blå, grøn";
     QTest::newRow("nb") << "nb"
                         << "Riktig plass: 1 Riktig farge: 2"
-                        << "Riktig svar var: Rød, Blå, Grønn";
+                        << "Riktig svar var: rød, blå, grønn";
     QTest::newRow("fi") << "fi"
                         << "Paikka oikein: 1 Väri oikein: 2"
-                        << "Oikea vastaus oli: Punainen, Sininen, Vihreä";
+                        << "Oikea vastaus oli: punainen, sininen, vihreä";
     QTest::newRow("cs") << "cs"
                         << "Na místě: 1 Správná barva: 2"
-                        << "Správná odpověď byla: Červená, Modrá, Zelená";
+                        << "Správná odpověď byla: červená, modrá, zelená";
     QTest::newRow("hu") << "hu"
                         << "Jó helyen: 1 Jó szín: 2"
-                        << "A helyes válasz: Piros, Kék, Zöld";
+                        << "A helyes válasz: piros, kék, zöld";
     QTest::newRow("ro") << "ro"
                         << "Loc corect: 1 Culoare corectă: 2"
-                        << "Răspunsul corect era: Roșu, Albastru, Verde";
+                        << "Răspunsul corect era: roșu, albastru, verde";
     QTest::newRow("ca") << "ca"
                         << "Al seu lloc: 1 Color correcte: 2"
-                        << "La resposta correcta era: Vermell, Blau, Verd";
+                        << "La resposta correcta era: vermell, blau, verd";
     QTest::newRow("id") << "id"
                         << "Posisi benar: 1 Warna benar: 2"
-                        << "Jawaban yang benar: Merah, Biru, Hijau";
+                        << "Jawaban yang benar: merah, biru, hijau";
     QTest::newRow("vi") << "vi"
                         << "Đúng vị trí: 1 Đúng màu: 2"
-                        << "Đáp án đúng là: Đỏ, Xanh dương, Xanh lá";
+                        << "Đáp án đúng là: đỏ, xanh dương, xanh lá";
     QTest::newRow("el") << "el"
                         << "Σωστή θέση: 1 Σωστό χρώμα: 2"
-                        << "Η σωστή απάντηση ήταν: Κόκκινο, Μπλε, Πράσινο";
+                        << "Η σωστή απάντηση ήταν: κόκκινο, μπλε, πράσινο";
     // Persian and Bengali numbers in their own digits; Hindi and Thai keep the Western ones.
     QTest::newRow("fa") << "fa"
                         << "جای درست: ۱ رنگ درست: ۲"
@@ -603,7 +587,7 @@ void TestLanguages::engineTextsReadInTheLanguage_data()
                         << "ถูกตำแหน่ง: 1 ถูกสี: 2"
                         << "คำตอบที่ถูกคือ แดง น้ำเงิน เขียว";
     QTest::newRow("zh_TW") << "zh_TW"
-                           << "位置正確：1 顏色正確：2"
+                           << "位置正確：1，顏色正確：2"
                            << "正確答案是：紅色、藍色、綠色";
 }
 
@@ -620,7 +604,7 @@ void TestLanguages::engineTextsReadInTheLanguage()
 
 void TestLanguages::everyCaptionFitsItsControl_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 void TestLanguages::everyCaptionFitsItsControl()
@@ -651,7 +635,7 @@ void TestLanguages::everyCaptionFitsItsControl()
 
 void TestLanguages::noMarkIsCutByItsControlsTopOrBottom_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // Tone marks and vowel signs stand above and below the line, and the options are only 17 px
@@ -690,7 +674,7 @@ void TestLanguages::noMarkIsCutByItsControlsTopOrBottom()
 
 void TestLanguages::nineWidestHintLinesFitTheLog_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 void TestLanguages::nineWidestHintLinesFitTheLog()
@@ -729,7 +713,7 @@ void TestLanguages::nineWidestHintLinesFitTheLog()
 
 void TestLanguages::accessKeysAreUniqueAndReachTheirControls_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 void TestLanguages::accessKeysAreUniqueAndReachTheirControls()
@@ -780,7 +764,7 @@ void TestLanguages::accessKeysAreUniqueAndReachTheirControls()
 
 void TestLanguages::noLetterIsDrawnAsABox_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // With the faces the tests' packages install; the game itself plays in English where the
@@ -799,7 +783,7 @@ void TestLanguages::noLetterIsDrawnAsABox()
 
 void TestLanguages::everyTextIsDrawnInOneFace_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // The Latin access keys and digits of a caption in Han, Hangul or Arabic are drawn in the
@@ -823,7 +807,7 @@ void TestLanguages::everyTextIsDrawnInOneFace()
 
 void TestLanguages::aLetterTheFaceLacksComesFromAnother_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // The window's font names one face, and a letter that face lacks must still be drawn, from
@@ -879,11 +863,10 @@ void TestLanguages::rightToLeftMirrorsEveryControl_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("mirrored");
 
-    QTest::newRow("ar") << "ar" << true;
-    QTest::newRow("he") << "he" << true;
-    QTest::newRow("fa") << "fa" << true;
-    QTest::newRow("de") << "de" << false;
-    QTest::newRow("ja") << "ja" << false;
+    for (const QString &language : spokenlanguages()) {
+        QTest::newRow(language.toLatin1().constData())
+            << language << (QLocale(language).textDirection() == Qt::RightToLeft);
+    }
 }
 
 // Each control as far from its parent's right edge as it stands from the left in English,
@@ -916,7 +899,7 @@ void TestLanguages::rightToLeftMirrorsEveryControl()
 
 void TestLanguages::hintLinesAreDrawnWhole_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // The log shows as much of a hint line as the line drawn on its own: no letter is pushed
@@ -948,9 +931,9 @@ void TestLanguages::hintLinesAreDrawnWhole()
 
 void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel_data()
 {
-    languagerows(QStringList{"en", "de",    "fr", "es", "pt_BR", "it", "pl", "tr", "ru",   "uk",
-                             "ja", "zh_CN", "ko", "nl", "sv",    "da", "nb", "fi", "cs",   "hu",
-                             "ro", "ca",    "id", "vi", "el",    "hi", "bn", "th", "zh_TW"});
+    QStringList languages = spokenlanguages();
+    languages.removeIf([](const QString &language) { return QLocale(language).textDirection() != Qt::LeftToRight; });
+    languagerows(languages);
 }
 
 // The log leaves out the CRs of its caption; left to right that changes no pixel.
@@ -977,7 +960,7 @@ void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel()
 
 void TestLanguages::reviewFindsEachLetterWhereItIsDrawn_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(spokenlanguages());
 }
 
 // A screen reader's review shows or reads the letter under the pointer: each line's letters

@@ -97,22 +97,54 @@
         <translation>你输了</translation>
     </message>
     <message>
-        <source>Pegs correct: %1 Colors Correct: %2</source>
-        <extracomment>One line of the hint log: pegs of the right colour in the right place, then pegs of a right colour wherever they are. Must fit 169 pixels.</extracomment>
-        <translation>位置正确：%1 颜色正确：%2</translation>
-    </message>
-    <message>
         <source>The correct answer was, %1, %2, %3</source>
         <extracomment>The message that reveals the code: the colours of the first, second and third peg, in the order the frames stand, which in a right-to-left language is right to left. The names go in as they are, so prefer a form that puts no ending or particle after them (in Korean &quot;정답: %1, %2, %3&quot;).</extracomment>
         <translation>正确答案是：%1、%2、%3</translation>
     </message>
-</context>
-<context>
-    <name>language</name>
     <message>
-        <source>en</source>
-        <extracomment>The locale of this translation as Qt names it (de, pt_BR, ar): the game writes its numbers with this locale&apos;s digits.</extracomment>
-        <translation>zh_CN</translation>
+        <source>Yellow</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>白色</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pegs correct: %1</source>
+        <extracomment>The first half of a hint line: how many pegs have the right colour in the right place, %1. With the second half it must fit 169 pixels.</extracomment>
+        <translation>
+            <numerusform>位置正确：%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Colors Correct: %1</source>
+        <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
+        <translation>
+            <numerusform>颜色正确：%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the two halves of a hint line</comment>
+        <extracomment>A hint line: its first half, %1, then its second, %2, parted as the language parts two short statements.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>
