@@ -12,9 +12,9 @@ ifdef CI
 WARNINGS_AS_ERRORS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 endif
 
-# Faces for the scripts of the game's languages beyond Latin: Arabic and Hebrew, and Han in
-# each of its regional forms, with kana and Hangul.
-script_fonts := fonts-dejavu-core fonts-noto-cjk
+# Faces for the scripts of the game's languages beyond Latin: Arabic, Persian and Hebrew;
+# Han in each of its regional forms, with kana and Hangul; Devanagari, Bengali and Thai.
+script_fonts := fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-beng-extra fonts-thai-tlwg
 
 # The desktops the end-to-end tests run the game on, headless: GNOME Shell, and KWin with
 # its Xwayland and Breeze's title bars.

@@ -17,11 +17,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # The layout is drawn for fonts with these widths. A native Wayland session needs the
-# Wayland platform plugin; the game's Arabic and Hebrew, and its Chinese, Japanese and
-# Korean, need faces of their own: without them it plays in English.
+# Wayland platform plugin; the game's Arabic, Persian and Hebrew, its Chinese, Japanese and
+# Korean, and its Hindi, Bengali and Thai need faces of their own: without them it plays in
+# English.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-urw-base35")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-wayland, fonts-dejavu-core | fonts-noto-core, fonts-noto-cjk | fonts-wqy-microhei")
+    "qt6-wayland, fonts-dejavu-core | fonts-noto-core, fonts-noto-cjk | fonts-wqy-microhei, fonts-lohit-deva, fonts-beng-extra, fonts-thai-tlwg")
 set(CPACK_STRIP_FILES ON)
 # Folders as Debian wants them, whatever the umask of the one who builds.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

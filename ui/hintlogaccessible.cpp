@@ -103,12 +103,14 @@ void HintLogAccessible::laidout(QTextLayout &layout) const
 }
 
 // From the character's leading edge to the next one's: the right edge comes first in a
-// right-to-left run.
+// right-to-left run. A vowel sign or a tone mark is drawn in one piece with the letter it
+// sits on, and has no edge of its own: it takes the whole piece's.
 QRect HintLogAccessible::characterbox(const QTextLayout &layout, int offset) const
 {
     const QTextLine line = layout.lineForTextPosition(offset);
-    const qreal from = line.cursorToX(offset);
-    const qreal to = line.cursorToX(offset + 1);
+    const qreal from =
+        line.cursorToX(layout.isValidCursorPosition(offset) ? offset : layout.previousCursorPosition(offset));
+    const qreal to = line.cursorToX(layout.nextCursorPosition(offset));
     const QRectF box(std::min(from, to), line.y(), std::abs(to - from), line.height());
     const QPoint topleft = log()->contentsRect().topLeft() + box.topLeft().toPoint();
     return {log()->mapToGlobal(topleft), box.size().toSize()};

@@ -46,9 +46,16 @@ std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages)
         if (locale.language() == QLocale::C) {
             continue;
         }
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(locale, QStringLiteral("chromaquiz"), QStringLiteral("_"), QStringLiteral(":/i18n"))) {
-            return translator;
+        // Then the language as it is written in that script where it is most spoken: Hong
+        // Kong's Chinese is Traditional, as Taiwan's is, and "zh" further down the desktop's
+        // list would bring the mainland's Simplified.
+        const QLocale inscript(locale.language(), locale.script(), QLocale::AnyTerritory);
+        for (const QLocale &candidate : {locale, inscript}) {
+            auto translator = std::make_unique<QTranslator>();
+            if (translator->load(candidate, QStringLiteral("chromaquiz"), QStringLiteral("_"),
+                                 QStringLiteral(":/i18n"))) {
+                return translator;
+            }
         }
     }
     return nullptr;

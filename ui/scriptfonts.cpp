@@ -14,13 +14,22 @@ QFontDatabase::WritingSystem writingsystem(const QLocale &language)
 {
     switch (language.script()) {
     case QLocale::LatinScript:
-        return QFontDatabase::Latin;
+        // Vietnamese stacks two marks on a letter, which a face with only Western Latin lacks.
+        return language.language() == QLocale::Vietnamese ? QFontDatabase::Vietnamese : QFontDatabase::Latin;
+    case QLocale::GreekScript:
+        return QFontDatabase::Greek;
     case QLocale::CyrillicScript:
         return QFontDatabase::Cyrillic;
     case QLocale::ArabicScript:
         return QFontDatabase::Arabic;
     case QLocale::HebrewScript:
         return QFontDatabase::Hebrew;
+    case QLocale::DevanagariScript:
+        return QFontDatabase::Devanagari;
+    case QLocale::BengaliScript:
+        return QFontDatabase::Bengali;
+    case QLocale::ThaiScript:
+        return QFontDatabase::Thai;
     case QLocale::JapaneseScript:
         return QFontDatabase::Japanese;
     case QLocale::SimplifiedHanScript:
@@ -43,7 +52,9 @@ bool hasfontfor(const QLocale &language)
 QStringList scriptfamilies(const QLocale &language)
 {
     // Noto's CJK faces first, as Debian's fonts-noto-cjk has them; then the faces of the
-    // smaller packages that cover the language.
+    // smaller packages that cover the language. For Indic and Thai first the faces that have
+    // Latin letters too, for the access keys: Noto's have none (Thai not even digits), so a
+    // caption in them would be pieced from two faces.
     switch (writingsystem(language)) {
     case QFontDatabase::Japanese:
         return {"Noto Sans CJK JP", "IPAPGothic", "IPAGothic", "WenQuanYi Micro Hei"};
@@ -57,6 +68,12 @@ QStringList scriptfamilies(const QLocale &language)
         return {"DejaVu Sans", "Noto Sans Arabic UI", "Noto Sans Arabic"};
     case QFontDatabase::Hebrew:
         return {"DejaVu Sans", "Noto Sans Hebrew"};
+    case QFontDatabase::Devanagari:
+        return {"Lohit Devanagari", "Noto Sans Devanagari"};
+    case QFontDatabase::Bengali:
+        return {"Likhan", "Noto Sans Bengali"};
+    case QFontDatabase::Thai:
+        return {"Loma", "Garuda", "Waree", "Noto Sans Thai"};
     default:
         return {};
     }

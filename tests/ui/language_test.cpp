@@ -249,6 +249,47 @@ int inkwidth(const QImage &image, QRgb background)
     return right - left + 1;
 }
 
+// The first and last rows in which the two pictures differ; first past last where none do.
+std::pair<int, int> differingrows(const QImage &one, const QImage &other)
+{
+    int top = one.height();
+    int bottom = -1;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y)) {
+                top = std::min(top, y);
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return {top, bottom};
+}
+
+// How many rows of its caption's ink the control draws: what the caption changes of the
+// control's picture.
+int captionrows(QWidget &widget, const std::function<void(const QString &)> &settext, const QString &text)
+{
+    settext(QString());
+    const QImage bare = widget.grab().toImage();
+    settext(text);
+    const auto [top, bottom] = differingrows(bare, widget.grab().toImage());
+    return bottom - top + 1;
+}
+
+// How many rows of the caption's ink the control's top and bottom edges cut off: against the
+// same control with room above and below, as a centred caption has when the control grows.
+int inkcut(QWidget &widget, const std::function<void(const QString &)> &settext, const QString &text)
+{
+    const int drawn = captionrows(widget, settext, text);
+    const QRect place = widget.geometry();
+    constexpr int room = 20;
+    widget.setGeometry(place.adjusted(0, -room, 0, room));
+    const int whole = captionrows(widget, settext, text);
+    widget.setGeometry(place);
+    return whole - drawn;
+}
+
 // The places of the window's controls, by name.
 std::map<QString, QRect> places(const Game &game)
 {
@@ -301,6 +342,8 @@ private slots:
     void revealReadsInTheLanguage();
     void everyCaptionFitsItsControl_data();
     void everyCaptionFitsItsControl();
+    void noMarkIsCutByItsControlsTopOrBottom_data();
+    void noMarkIsCutByItsControlsTopOrBottom();
     void nineWidestHintLinesFitTheLog_data();
     void nineWidestHintLinesFitTheLog();
     void accessKeysAreUniqueAndReachTheirControls_data();
@@ -344,17 +387,22 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
     QTest::newRow("Canadian French falls back to French") << QStringList{"fr-CA"} << "fr";
     QTest::newRow("Mexican Spanish falls back to Spanish") << QStringList{"es-MX"} << "es";
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
-    QTest::newRow("a language the game lacks, then Spanish") << QStringList{"nl-NL", "nl", "es"} << "es";
+    QTest::newRow("a language the game lacks, then Spanish") << QStringList{"eu-ES", "eu", "es"} << "es";
     QTest::newRow("a name no locale has, then French") << QStringList{"xx", "fr"} << "fr";
     QTest::newRow("English first is kept over German") << QStringList{"en-GB", "en", "de"} << "";
     QTest::newRow("C") << QStringList{"C"} << "";
     QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
-    QTest::newRow("only a language the game lacks") << QStringList{"nl-NL", "nl"} << "";
+    QTest::newRow("only a language the game lacks") << QStringList{"eu-ES", "eu"} << "";
     QTest::newRow("Simplified Chinese") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
     QTest::newRow("Chinese of Singapore falls back to Simplified Chinese")
         << QStringList{"zh-SG", "zh-Hans-SG", "zh"} << "zh_CN";
     QTest::newRow("Egyptian Arabic falls back to Arabic") << QStringList{"ar-EG", "ar"} << "ar";
     QTest::newRow("Hebrew") << QStringList{"he-IL", "he"} << "he";
+    QTest::newRow("Traditional Chinese of Taiwan") << QStringList{"zh-TW", "zh-Hant-TW", "zh"} << "zh_TW";
+    QTest::newRow("Chinese of Hong Kong falls back to Traditional Chinese")
+        << QStringList{"zh-HK", "zh-Hant-HK", "zh"} << "zh_TW";
+    QTest::newRow("Norwegian Bokmål of Norway") << QStringList{"nb-NO", "nb"} << "nb";
+    QTest::newRow("Persian of Iran") << QStringList{"fa-IR", "fa"} << "fa";
     QTest::newRow("no language at all") << QStringList{} << "";
 }
 
@@ -410,7 +458,8 @@ void TestLanguages::nothingIsLeftInEnglish_data()
     QTest::addColumn<QStringList>("same"); // what the language writes as English does
 
     // The game's name is the same in every language; these keep the button's word too.
-    const QStringList keepok{"de", "fr", "pt_BR", "it", "pl", "ja"};
+    const QStringList keepok{"de", "fr", "pt_BR", "it", "pl", "ja", "nl", "sv",
+                             "da", "nb", "fi",    "cs", "hu", "ro", "id", "vi"};
     for (const QString &language : translations()) {
         QTest::newRow(language.toLatin1().constData())
             << language << (keepok.contains(language) ? QStringList{"Chromaquiz", "OK"} : QStringList{"Chromaquiz"});
@@ -474,6 +523,24 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("ja", "ja", 1, 2, "位置も正解：1、色が正解：2");
     row("zh_CN", "zh_CN", 1, 2, "位置正确：1，颜色正确：2");
     row("ko", "ko", 1, 2, "자리 맞음: 1, 색 맞음: 2");
+    row("nl", "nl", 1, 2, "Goede plek: 1 Goede kleur: 2");
+    row("sv", "sv", 1, 2, "Rätt plats: 1 Rätt färg: 2");
+    row("da", "da", 1, 2, "Rigtig plads: 1 Rigtig farve: 2");
+    row("nb", "nb", 1, 2, "Riktig plass: 1 Riktig farge: 2");
+    row("fi", "fi", 1, 2, "Paikka oikein: 1 Väri oikein: 2");
+    row("cs", "cs", 1, 2, "Na místě: 1 Správná barva: 2");
+    row("hu", "hu", 1, 2, "Jó helyen: 1 Jó szín: 2");
+    row("ro", "ro", 1, 2, "Loc corect: 1 Culoare corectă: 2");
+    row("ca", "ca", 1, 2, "Al seu lloc: 1 Color correcte: 2");
+    row("id", "id", 1, 2, "Posisi benar: 1 Warna benar: 2");
+    row("vi", "vi", 1, 2, "Đúng vị trí: 1 Đúng màu: 2");
+    row("el", "el", 1, 2, "Σωστή θέση: 1 Σωστό χρώμα: 2");
+    // Persian and Bengali numbers in their own digits; Hindi and Thai keep the Western ones.
+    row("fa", "fa", 1, 2, "جای درست: ۱ رنگ درست: ۲");
+    row("hi", "hi", 1, 2, "सही जगह: 1 सही रंग: 2");
+    row("bn", "bn", 1, 2, "সঠিক স্থানে: ১ সঠিক রং: ২");
+    row("th", "th", 1, 2, "ถูกตำแหน่ง: 1 ถูกสี: 2");
+    row("zh_TW", "zh_TW", 1, 2, "位置正確：1，顏色正確：2");
 }
 
 void TestLanguages::hintLinesReadInTheLanguage()
@@ -527,6 +594,23 @@ void TestLanguages::revealReadsInTheLanguage_data()
     row("ja: white, blue, blue", "ja", {"White", "Blue", "Blue"}, "正解は白、青、青でした");
     row("zh_CN", "zh_CN", rbg, "正确答案是：红色、蓝色、绿色");
     row("ko", "ko", rbg, "정답: 빨강, 파랑, 초록");
+    row("nl", "nl", rbg, "Het juiste antwoord was: rood, blauw, groen");
+    row("sv", "sv", rbg, "Rätt svar var: röd, blå, grön");
+    row("da", "da", rbg, "Det rigtige svar var: rød, blå, grøn");
+    row("nb", "nb", rbg, "Riktig svar var: rød, blå, grønn");
+    row("fi", "fi", rbg, "Oikea vastaus oli: punainen, sininen, vihreä");
+    row("cs", "cs", rbg, "Správná odpověď byla: červená, modrá, zelená");
+    row("hu", "hu", rbg, "A helyes válasz: piros, kék, zöld");
+    row("ro", "ro", rbg, "Răspunsul corect era: roșu, albastru, verde");
+    row("ca", "ca", rbg, "La resposta correcta era: vermell, blau, verd");
+    row("id", "id", rbg, "Jawaban yang benar: merah, biru, hijau");
+    row("vi", "vi", rbg, "Đáp án đúng là: đỏ, xanh dương, xanh lá");
+    row("el", "el", rbg, "Η σωστή απάντηση ήταν: κόκκινο, μπλε, πράσινο");
+    row("fa", "fa", rbg, "پاسخ درست: قرمز، آبی، سبز");
+    row("hi", "hi", rbg, "सही उत्तर था: लाल, नीला, हरा");
+    row("bn", "bn", rbg, "সঠিক উত্তর ছিল: লাল, নীল, সবুজ");
+    row("th", "th", rbg, "คำตอบที่ถูกคือ แดง น้ำเงิน เขียว");
+    row("zh_TW", "zh_TW", rbg, "正確答案是：紅色、藍色、綠色");
 }
 
 void TestLanguages::revealReadsInTheLanguage()
@@ -568,6 +652,45 @@ void TestLanguages::everyCaptionFitsItsControl()
     }
     QVERIFY2(overflowing.isEmpty(),
              qPrintable(overflowing.join(", ") + " in " + QFontInfo(game.window->font()).family()));
+}
+
+void TestLanguages::noMarkIsCutByItsControlsTopOrBottom_data()
+{
+    languagerows(spokenlanguages());
+}
+
+// Tone marks and vowel signs stand above and below the line, and the options are only 17 px
+// high: each caption's ink is drawn whole, the order labels in every colour.
+void TestLanguages::noMarkIsCutByItsControlsTopOrBottom()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    QStringList cut;
+    const auto check = [&cut](QWidget *widget) {
+        int intRows = 0;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            intRows = inkcut(
+                *widget, [button](const QString &text) { button->setText(text); }, button->text());
+        } else if (auto *label = qobject_cast<QLabel *>(widget); label != nullptr && !label->text().isEmpty()) {
+            intRows = inkcut(
+                *widget, [label](const QString &text) { label->setText(text); }, label->text());
+        }
+        if (intRows > 0) {
+            cut << QStringLiteral("%1 by %2 rows").arg(widget->objectName()).arg(intRows);
+        }
+    };
+    for (QWidget *widget : game.window->findChildren<QWidget *>()) {
+        check(widget);
+    }
+    for (const QString &colour : colornames) {
+        for (int peg = 1; peg <= 3; ++peg) {
+            game.click(QStringLiteral("opt%1%2").arg(colour).arg(peg));
+            check(game.get<QLabel>(QStringLiteral("lblO%1").arg(peg)));
+        }
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ") + " in " + QFontInfo(game.window->font()).family()));
 }
 
 void TestLanguages::nineWidestHintLinesFitTheLog_data()
@@ -734,6 +857,8 @@ void TestLanguages::hanTakesTheFormOfTheGamesLanguage_data()
                            << "Noto Sans CJK SC";
     QTest::newRow("ko") << "ko"
                         << "Noto Sans CJK KR";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "Noto Sans CJK TC";
 }
 
 void TestLanguages::hanTakesTheFormOfTheGamesLanguage()
@@ -886,7 +1011,10 @@ void TestLanguages::reviewFindsEachLetterWhereItIsDrawn()
             QVERIFY2(log->contentsRect().contains(box), qPrintable(QString::number(offset)));
             if (!all.at(offset).isSpace()) {
                 letters |= box;
-                QCOMPARE(text->offsetAtPoint(text->characterRect(offset).center()), offset);
+                // A mark or a conjunct's letter is drawn in one piece with its neighbours:
+                // what is found there is a letter of that same piece.
+                const int found = text->offsetAtPoint(text->characterRect(offset).center());
+                QCOMPARE(text->characterRect(found), text->characterRect(offset));
             }
         }
         const auto [left, right] = inkspan(drawn, background, letters.top(), letters.bottom());
