@@ -768,8 +768,11 @@ void TestWindow::messagesShowTheirWholeTitle()
         inks.push_back(titlebarink(*box));
         qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
     };
+    QTimer reader;
+    reader.setSingleShot(true);
+    QObject::connect(&reader, &QTimer::timeout, readbox);
     for (const char *text : {"The correct answer was, Yellow, Yellow, Yellow", "You won!"}) {
-        QTimer::singleShot(0, readbox);
+        reader.start(0);
         game.window->showmessage(text);
     }
     QCOMPARE(inks.size(), std::size_t{2});
