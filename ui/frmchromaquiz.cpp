@@ -2,16 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "frmchromaquiz.h"
 
-#include "gamefont.h"
-#include "hintannouncer.h"
+#include "accessibility.h"
 #include "hintlog.h"
-#include "indicatorstyle.h"
 #include "language.h"
-#include "mirroring.h"
-#include "pegframe.h"
-#include "pegstyle.h"
+#include "pegs.h"
 #include "places.h"
-#include "playertext.h"
 #include "scoring.h"
 
 #include <QAction>
@@ -25,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpacerItem>
+#include <QStyle>
 
 namespace chromaquiz {
 
@@ -68,6 +64,20 @@ Label *makelabel(const QString &strCaption, const QString &name, const Place &pl
     label->setTextFormat(Qt::PlainText);
     label->setText(strCaption);
     return label;
+}
+
+// The window's design is drawn left to right. In a right-to-left language it is read in a
+// mirror: every control, down to the options inside the frames, stands as far from its
+// parent's right edge as the design puts it from the left. Left to right, nothing moves.
+void mirrorfordirection(QWidget &window)
+{
+    if (window.layoutDirection() != Qt::RightToLeft) {
+        return;
+    }
+    // Each within its own parent, whose size does not change when it moves.
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        control->setGeometry(QStyle::visualRect(Qt::RightToLeft, control->parentWidget()->rect(), control->geometry()));
+    }
 }
 
 // A title bar holds the window's icon and up to three buttons beside the title, each about

@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "gamestate.h"
+
+#include <QFont>
 #include <QLocale>
+#include <QString>
 #include <QStringList>
 #include <QTranslator>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace chromaquiz {
 
@@ -25,5 +31,24 @@ void speak(std::unique_ptr<QTranslator> translator);
 
 // Puts the game in the desktop's language, if it speaks it.
 void installlanguage();
+
+// The name of a peg colour in the player's language, as options and order labels show it;
+// empty for a value that is no colour.
+[[nodiscard]] QString colorname(PegColor intColor);
+
+// A line of the hint log in the player's language, ending in CR LF as the engine's does.
+[[nodiscard]] QString hinttext(std::int16_t intPCorrect, std::int16_t intCCorrect);
+
+// The message that reveals the state's code, in the player's language.
+[[nodiscard]] QString revealtext(const GameState &state);
+
+// One of the turn rules' fixed messages in the player's language; any other text passes
+// unchanged.
+[[nodiscard]] QString messagetext(const std::string &strMessage);
+
+// The window's face at the layout's 11 px (8.25 pt at 96 dpi): the one the layout was drawn
+// for where the system has it, otherwise a face of the same widths, so that a hint line fits
+// the hint log unwrapped; a wider face is made smaller to fit.
+[[nodiscard]] QFont gamefont(QFont::Weight weight);
 
 } // namespace chromaquiz

@@ -1,17 +1,10 @@
 // Copyright (c) 2026 The Chromaquiz developers
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
-#include "appidentity.h"
-#include "colorscheme.h"
-#include "commandline.h"
-#include "display.h"
-#include "fontpreload.h"
 #include "frmchromaquiz.h"
-#include "gamefont.h"
 #include "language.h"
 #include "pegrandom.h"
-#include "textsize.h"
-#include "threadpool.h"
+#include "startup.h"
 
 #include <QApplication>
 

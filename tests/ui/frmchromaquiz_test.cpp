@@ -1,15 +1,13 @@
 // Copyright (c) 2026 The Chromaquiz developers
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
-#include "appidentity.h"
-#include "colorscheme.h"
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
 #include "messageboxes.h"
-#include "pegstyle.h"
+#include "pegs.h"
 #include "places.h"
 #include "scoring.h"
-#include "threadpool.h"
+#include "startup.h"
 #include "windowdriver.h"
 
 #include <QAccessible>

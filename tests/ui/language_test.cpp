@@ -5,7 +5,6 @@
 #include "frmchromaquiz.h"
 #include "language.h"
 #include "messageboxes.h"
-#include "playertext.h"
 #include "scoring.h"
 #include "windowdriver.h"
 
