@@ -7,6 +7,18 @@
 
 namespace chromaquiz {
 
+namespace {
+
+// A reading of the system clock, as a seed.
+std::uint32_t clockseed()
+{
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto bits = static_cast<std::uint64_t>(ticks);
+    return static_cast<std::uint32_t>(bits ^ (bits >> 32U));
+}
+
+} // namespace
+
 void GameState::setpeg(std::int16_t intPosition, PegColor intColor)
 {
     switch (intPosition) {
@@ -33,13 +45,6 @@ PegColor drawpeg(float r)
 {
     // In double, r * 5 stays below 5 for every float r below 1.
     return static_cast<PegColor>(std::floor(static_cast<double>(r) * 5.0) + 1);
-}
-
-std::uint32_t clockseed()
-{
-    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    const auto bits = static_cast<std::uint64_t>(ticks);
-    return static_cast<std::uint32_t>(bits ^ (bits >> 32U));
 }
 
 void newgame(GameState &state, RandomSource &random)

@@ -58,9 +58,6 @@ struct GameState {
 // Maps one value r in [0, 1) to a peg: floor(r * 5) + 1.
 [[nodiscard]] PegColor drawpeg(float r);
 
-// A reading of the system clock, as a seed.
-[[nodiscard]] std::uint32_t clockseed();
-
 // Seeds the source from the clock, then draws the three secret pegs in order.
 void newgame(GameState &state, RandomSource &random);
 
