@@ -26,13 +26,17 @@ desktops := gnome-shell kwin-wayland breeze
 # as alternatives, newest first: libfoo1t64|libfoo1.
 build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools \
 	fonts-liberation2 librsvg2-bin libx11-dev libxdamage-dev libxtst-dev
+# The Debian package's Build-Depends as packaging/debian/control lists them, less those only
+# its own tests need (the suite's are in test_packages); debhelper-compat is debhelper's.
+package_packages := build-essential dpkg-dev debhelper \
+	$(shell sed -n '/^Build-Depends:/,/^[^ ]/s/^ \([^ ,]*\)[^<]*,$$/\1/p' packaging/debian/control | grep -v '^debhelper-compat$$')
 run_packages := $(build_packages) qt6-wayland
 test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils x11-xkb-utils openbox dbus at-spi2-core python3-pyatspi \
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3 git \
-	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts) $(desktops)
+	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts) $(desktops) \
+	$(package_packages) reprotest faketime diffoscope-minimal
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck
 bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
-package_packages := $(build_packages) dpkg-dev file git
 screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick $(script_fonts)
 on_packages := mmdebstrap debian-archive-keyring git
 # lintian is not among them: each release's own runs in a system of that release.
@@ -95,8 +99,9 @@ lint: deps-lint build
 bench: deps-bench build
 	bench/run --build $(BUILD_DIR) $(if $(LANGUAGE),--language '$(LANGUAGE)') $(BENCH_ARGS)
 
-package: deps-package build
-	cd $(BUILD_DIR) && cpack
+# The binary package of packaging/debian, built on a copy of the tree in build/package.
+package: deps-package
+	cp "$$(tools/package $(BUILD_DIR)/package)" $(BUILD_DIR)/
 
 screenshot: deps-screenshot build
 	tools/screenshot $(BUILD_DIR)
