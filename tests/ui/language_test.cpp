@@ -819,7 +819,8 @@ void TestLanguages::reviewFindsEachLetterWhereItIsDrawn_data()
 }
 
 // A screen reader's review shows or reads the letter under the pointer: each line's letters
-// must lie where the log draws them, from the right end in a right-to-left line.
+// must lie where the log draws them, from the right end in a right-to-left line, each box
+// from its left edge rightwards.
 void TestLanguages::reviewFindsEachLetterWhereItIsDrawn()
 {
     QFETCH(QString, language);
@@ -842,6 +843,9 @@ void TestLanguages::reviewFindsEachLetterWhereItIsDrawn()
         for (int offset = start; offset < end; ++offset) {
             const QRect box(log->mapFromGlobal(text->characterRect(offset).topLeft()),
                             text->characterRect(offset).size());
+            // Qt's rectangle tests take a box of negative width as its mirror image, so
+            // a box reported from its right edge would pass them all.
+            QVERIFY2(box.isValid(), qPrintable(QStringLiteral("%1: box %2 wide").arg(offset).arg(box.width())));
             QVERIFY2(log->contentsRect().contains(box), qPrintable(QString::number(offset)));
             if (!all.at(offset).isSpace()) {
                 letters |= box;
