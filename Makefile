@@ -15,6 +15,8 @@ endif
 # Faces for the scripts of the game's languages beyond Latin: Arabic and Hebrew, and Han in
 # each of its regional forms, with kana and Hangul.
 script_fonts := fonts-dejavu-core fonts-noto-cjk
+# Later faces of the Japanese and Arabic lists, which a test takes alone.
+later_script_fonts := fonts-ipafont-gothic fonts-noto-core
 
 # The desktops the end-to-end tests run the game on, headless: GNOME Shell, and KWin with
 # its Xwayland and Breeze's title bars.
@@ -29,7 +31,7 @@ build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev qt6-tools-
 run_packages := $(build_packages) qt6-wayland
 test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils x11-xkb-utils openbox dbus at-spi2-core python3-pyatspi \
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3 git \
-	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts) $(desktops)
+	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts) $(later_script_fonts) $(desktops)
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck
 bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
 package_packages := $(build_packages) dpkg-dev file git

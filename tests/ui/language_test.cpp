@@ -300,6 +300,8 @@ private slots:
     void everyTextIsDrawnInOneFace();
     void aLetterTheFaceLacksComesFromAnother_data();
     void aLetterTheFaceLacksComesFromAnother();
+    void theScriptsFaceIsOneTheSystemHas_data();
+    void theScriptsFaceIsOneTheSystemHas();
     void hanTakesTheFormOfTheGamesLanguage_data();
     void hanTakesTheFormOfTheGamesLanguage();
     void rightToLeftMirrorsEveryControl_data();
@@ -681,6 +683,38 @@ void TestLanguages::aLetterTheFaceLacksComesFromAnother()
     for (const QFont &font : windowfonts(game)) {
         QVERIFY2(!drawsabox(letters, font), qPrintable(font.families().join(", ")));
     }
+}
+
+void TestLanguages::theScriptsFaceIsOneTheSystemHas_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+// The face the window's font names must be one the system has, or Qt draws in whatever
+// fontconfig offers instead, and it must write the language's own letters; the Latin of an
+// access key may come from another face. Run also where only a later face of the script's
+// list is installed.
+void TestLanguages::theScriptsFaceIsOneTheSystemHas()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    const QStringList wrong = findings(game, [](const QString &text, const QFont &font) {
+        const QString named = font.families().value(0);
+        if (QFontInfo(font).family() != named) {
+            return QStringLiteral("%1 is drawn in %2").arg(named, QFontInfo(font).family());
+        }
+        const QRawFont face = QRawFont::fromFont(font);
+        QString lacking;
+        for (const QChar letter : text) {
+            if (letter.unicode() > 0x7f && !face.supportsCharacter(letter)) {
+                lacking += letter;
+            }
+        }
+        return lacking.isEmpty() ? QString() : QStringLiteral("%1 lacks %2").arg(named, lacking);
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
 
 void TestLanguages::hanTakesTheFormOfTheGamesLanguage_data()
