@@ -33,7 +33,7 @@ test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils x11-xkb-u
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3 git \
 	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts) $(later_script_fonts) $(desktops)
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck
-bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
+bench_packages := $(build_packages) xvfb xauth dbus at-spi2-core python3-pyatspi valgrind python3
 package_packages := $(build_packages) dpkg-dev file git
 screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick $(script_fonts)
 on_packages := mmdebstrap debian-archive-keyring git
