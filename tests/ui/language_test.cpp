@@ -310,6 +310,8 @@ private slots:
     void hintLinesAreDrawnWhole();
     void leftToRightHintLogDrawsAsAPlainLabel_data();
     void leftToRightHintLogDrawsAsAPlainLabel();
+    void hintLogDrawsEachStateOfItsCaptionAsALabelWould_data();
+    void hintLogDrawsEachStateOfItsCaptionAsALabelWould();
     void reviewFindsEachLetterWhereItIsDrawn_data();
     void reviewFindsEachLetterWhereItIsDrawn();
 };
@@ -845,6 +847,50 @@ void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel()
     plain->setGeometry(log->geometry());
     plain->setText(log->text());
     QCOMPARE(log->grab().toImage(), plain->grab().toImage());
+}
+
+void TestLanguages::hintLogDrawsEachStateOfItsCaptionAsALabelWould_data()
+{
+    languagerows(QStringList{"en"} + translations);
+}
+
+// The log keeps what it laid out from one paint to the next: each appended line, a caption
+// set anew, another font or width must still be drawn as a plain label draws the caption
+// without its CRs, right to left too.
+void TestLanguages::hintLogDrawsEachStateOfItsCaptionAsALabelWould()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    auto *log = game.get<QLabel>("lblHints");
+    auto *plain = new QLabel(game.window.get());
+    plain->setTextFormat(Qt::PlainText);
+    plain->setAlignment(log->alignment());
+    plain->setWordWrap(log->wordWrap());
+    const auto same = [log, plain](const QString &what) {
+        plain->setFont(log->font());
+        plain->setGeometry(log->geometry());
+        plain->setText(QString(log->text()).remove(QLatin1Char('\r')));
+        QVERIFY2(log->grab().toImage() == plain->grab().toImage(), qPrintable(what));
+    };
+    const std::array<std::pair<std::int16_t, std::int16_t>, 9> scores{
+        {{0, 0}, {0, 3}, {1, 1}, {2, 2}, {1, 2}, {0, 1}, {1, 3}, {0, 2}, {1, 1}}};
+    for (const auto &[intPegs, intColours] : scores) {
+        game.choose(guessscoring(intPegs, intColours));
+        game.window->appendhint(hintline(intPegs, intColours));
+        same(QStringLiteral("after %1 lines").arg(log->text().count('\n')));
+    }
+    log->setText(hinttext(1, 1) + QStringLiteral("\r\n"));
+    same("a caption set anew");
+    log->setText(log->text() + hinttext(2, 0) + QStringLiteral("\r\n"));
+    same("a line appended to it");
+    QFont larger = log->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    log->setFont(larger);
+    same("a larger font");
+    log->resize(log->width() / 2, log->height());
+    same("half the width, lines wrapped");
 }
 
 void TestLanguages::reviewFindsEachLetterWhereItIsDrawn_data()
