@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
 
 namespace chromaquiz {
 
@@ -22,6 +27,26 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // What the lines were laid out for: while it holds, a caption that only grew by whole
+    // lines needs only those laid out.
+    struct Laidout {
+        QString shown;
+        QFont font;
+        qreal width = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        qreal bottom = 0; // of the last line, before the leading of the next
+        qreal end = 0;    // of the caption, with the empty line after a last line separator
+        bool drawable = true;
+    };
+
+    [[nodiscard]] bool drawslaidout() const;
+    void layoutnewlines(const QString &shown, Qt::LayoutDirection direction);
+    void drawlaidout(QPainter &painter) const;
+
+    Laidout laidout;
+    std::vector<std::unique_ptr<QTextLayout>> lines;
 };
 
 } // namespace chromaquiz
