@@ -64,6 +64,14 @@ void HintLog::paintEvent(QPaintEvent * /*event*/)
     style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), shown, foregroundRole());
 }
 
+qreal HintLog::placeline(QTextLine &line, qreal bottom) const
+{
+    line.setLineWidth(std::max(0, contentsRect().width()));
+    const qreal top = std::ceil(bottom + QFontMetricsF(font()).leading());
+    line.setPosition({0, top});
+    return top + line.ascent() + line.descent();
+}
+
 // What the kept lines reproduce: an enabled log's word-wrapped lines from the top, at the
 // left or the right.
 bool HintLog::drawslaidout() const
@@ -73,8 +81,7 @@ bool HintLog::drawslaidout() const
            (drawn & (Qt::AlignHCenter | Qt::AlignJustify)) == 0;
 }
 
-// Each line of the caption in a layout of its own, placed as Qt places the lines of a text
-// drawn in a rectangle: each on a whole pixel, the font's leading apart.
+// Each line of the caption in a layout of its own, the lines placed as the whole caption's.
 void HintLog::layoutnewlines(const QString &shown, Qt::LayoutDirection direction)
 {
     const qreal width = std::max(0, contentsRect().width());
@@ -95,11 +102,8 @@ void HintLog::layoutnewlines(const QString &shown, Qt::LayoutDirection direction
         layout->setCacheEnabled(true);
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLineWidth(width);
-            const qreal top = std::ceil(laidout.bottom + leading);
-            line.setPosition({0, top});
             // The empty line after a last line separator counts only where the caption ends.
-            laidout.end = top + line.ascent() + line.descent();
+            laidout.end = placeline(line, laidout.bottom);
             if (line.textStart() < layout->text().size()) {
                 laidout.bottom = laidout.end;
                 laidout.drawable =
