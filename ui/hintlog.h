@@ -28,7 +28,7 @@ public:
     // Gives a line of the caption its width and puts it as Qt puts the lines of a text drawn
     // in a rectangle: on the first whole pixel at least the font's leading below the bottom
     // of the line before (-leading for the first). Returns the line's own bottom.
-    qreal placeline(QTextLine &line, qreal bottom) const;
+    [[nodiscard]] qreal placeline(QTextLine &line, qreal bottom) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
