@@ -16,6 +16,8 @@ endif
 # Faces for the scripts of the game's languages beyond Latin: Arabic, Persian and Hebrew;
 # Han in each of its regional forms, with kana and Hangul; Devanagari, Bengali and Thai.
 script_fonts := fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-beng-extra fonts-thai-tlwg
+# Later faces of the Japanese and Arabic lists, which a test takes alone.
+later_script_fonts := fonts-ipafont-gothic fonts-noto-core
 
 # The desktops the end-to-end tests run the game on, headless: GNOME Shell, and KWin with
 # its Xwayland and Breeze's title bars.
@@ -36,14 +38,14 @@ package_packages := build-essential dpkg-dev debhelper \
 run_packages := $(build_packages) qt6-wayland
 test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils x11-xkb-utils openbox dbus at-spi2-core python3-pyatspi \
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3 git \
-	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts) $(desktops) \
-	$(package_packages) reprotest faketime diffoscope-minimal
+	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts) $(later_script_fonts) \
+	$(desktops) $(package_packages) reprotest faketime diffoscope-minimal
 # Where the suite builds the benchmark too (CI), it needs the probe's libraries.
 ifdef BENCH
 test_packages += $(bench_libraries)
 endif
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck
-bench_packages := $(build_packages) $(bench_libraries) xvfb xauth dbus valgrind python3
+bench_packages := $(build_packages) $(bench_libraries) xvfb xauth dbus at-spi2-core python3-pyatspi valgrind python3
 screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick $(script_fonts)
 on_packages := mmdebstrap debian-archive-keyring git
 # lintian is not among them: each release's own runs in a system of that release.
