@@ -851,7 +851,7 @@ void TestLanguages::aLetterTheFaceLacksComesFromAnother()
 
 void TestLanguages::theScriptsFaceIsOneTheSystemHas_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(QStringList{"en"} + translations());
 }
 
 // The face the window's font names must be one the system has, or Qt draws in whatever
@@ -1017,7 +1017,7 @@ void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel()
 
 void TestLanguages::hintLogDrawsEachStateOfItsCaptionAsALabelWould_data()
 {
-    languagerows(QStringList{"en"} + translations);
+    languagerows(QStringList{"en"} + translations());
 }
 
 // The log keeps what it laid out from one paint to the next: each appended line, a caption
