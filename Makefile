@@ -7,14 +7,17 @@ ASAN_BUILD_DIR ?= build-asan
 JOBS ?= $(or $(patsubst parallel=%,%,$(filter parallel=%,$(DEB_BUILD_OPTIONS))),$(shell nproc))
 BUILD_TYPE ?= RelWithDebInfo
 
-# In CI every warning is an error.
+# In CI every warning is an error, and the benchmark's programs are built with the rest.
 ifdef CI
 WARNINGS_AS_ERRORS := -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+BENCH := -DCHROMAQUIZ_BENCH=ON
 endif
 
 # Faces for the scripts of the game's languages beyond Latin: Arabic, Persian and Hebrew;
 # Han in each of its regional forms, with kana and Hangul; Devanagari, Bengali and Thai.
 script_fonts := fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-beng-extra fonts-thai-tlwg
+# Later faces of the Japanese and Arabic lists, which a test takes alone.
+later_script_fonts := fonts-ipafont-gothic fonts-noto-core
 
 # The desktops the end-to-end tests run the game on, headless: GNOME Shell, and KWin with
 # its Xwayland and Breeze's title bars.
@@ -25,14 +28,24 @@ desktops := gnome-shell kwin-wayland breeze
 # (`all`), `install` and `dist` take what is there. Where releases name a package differently, an entry gives the names
 # as alternatives, newest first: libfoo1t64|libfoo1.
 build_packages := cmake g++ make pkg-config libgtest-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools \
-	fonts-liberation2 librsvg2-bin libx11-dev libxdamage-dev libxtst-dev
+	fonts-liberation2 librsvg2-bin
+# The benchmark's probe watches the X server's paints and clicks; only the benchmark needs it.
+bench_libraries := libx11-dev libxdamage-dev libxtst-dev
+# The Debian package's Build-Depends as packaging/debian/control lists them, less those only
+# its own tests need (the suite's are in test_packages); debhelper-compat is debhelper's.
+package_packages := build-essential dpkg-dev debhelper \
+	$(shell sed -n '/^Build-Depends:/,/^[^ ]/s/^ \([^ ,]*\)[^<]*,$$/\1/p' packaging/debian/control | grep -v '^debhelper-compat$$')
 run_packages := $(build_packages) qt6-wayland
 test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils x11-xkb-utils openbox dbus at-spi2-core python3-pyatspi \
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3 git \
-	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts) $(desktops)
+	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts) $(later_script_fonts) \
+	$(desktops) $(package_packages) reprotest faketime diffoscope-minimal
+# Where the suite builds the benchmark too (CI), it needs the probe's libraries.
+ifdef BENCH
+test_packages += $(bench_libraries)
+endif
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck
-bench_packages := $(build_packages) xvfb xauth dbus valgrind python3
-package_packages := $(build_packages) dpkg-dev file git
+bench_packages := $(build_packages) $(bench_libraries) xvfb xauth dbus at-spi2-core python3-pyatspi valgrind python3
 screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick $(script_fonts)
 on_packages := mmdebstrap debian-archive-keyring git
 # lintian is not among them: each release's own runs in a system of that release.
@@ -47,9 +60,10 @@ all: build
 deps-%:
 	@tools/ensure-packages $(foreach entry,$($*_packages),'$(entry)')
 
-# Configured every time, so that a tree first built by another target gets these options.
+# Configured every time, so that a tree first built by another target gets these options;
+# the benchmark, once asked for, stays in the tree's cache.
 build:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCHROMAQUIZ_BENCH=ON $(WARNINGS_AS_ERRORS)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(BENCH) $(WARNINGS_AS_ERRORS)
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
 # As a packager's tools expect: `make install DESTDIR=... prefix=... bindir=...`. The
@@ -92,11 +106,13 @@ lint: deps-lint build
 # Start-up, memory and click response against the two reference programs in bench/:
 # make bench LANGUAGE=de times the game in that language; BENCH_ARGS go to bench/run
 # (BENCH_ARGS="--compare OTHER/ui/chromaquiz" times another build against this one).
+bench: BENCH := -DCHROMAQUIZ_BENCH=ON
 bench: deps-bench build
 	bench/run --build $(BUILD_DIR) $(if $(LANGUAGE),--language '$(LANGUAGE)') $(BENCH_ARGS)
 
-package: deps-package build
-	cd $(BUILD_DIR) && cpack
+# The binary package of packaging/debian, built on a copy of the tree in build/package.
+package: deps-package
+	cp "$$(tools/package $(BUILD_DIR)/package)" $(BUILD_DIR)/
 
 screenshot: deps-screenshot build
 	tools/screenshot $(BUILD_DIR)

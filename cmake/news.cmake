@@ -1,11 +1,10 @@
 # Copyright (c) 2026 The Chromaquiz developers
 # SPDX-License-Identifier: MIT
-# The release notes in NEWS are the one source of the releases that the metainfo and the
-# Debian changelog give. NEWS lists the releases newest first, each a heading
+# The release notes in NEWS are the one source of the releases that the metainfo gives,
+# and the package's upstream changelog. NEWS lists the releases newest first, each a heading
 # "Chromaquiz VERSION (YYYY-MM-DD)" followed by items "  * text", an item's further
-# lines indented by four blanks. Sets CHROMAQUIZ_RELEASE_DATE (of the newest release),
-# CHROMAQUIZ_METAINFO_RELEASES (the metainfo's <release> elements) and
-# CHROMAQUIZ_CHANGELOG_ITEMS (the newest release's items, as NEWS gives them).
+# lines indented by four blanks. Sets CHROMAQUIZ_RELEASE_DATE (of the newest release) and
+# CHROMAQUIZ_METAINFO_RELEASES (the metainfo's <release> elements).
 function(chromaquiz_escape_xml text out)
     string(REPLACE "&" "&amp;" text "${text}")
     string(REPLACE "<" "&lt;" text "${text}")
@@ -23,7 +22,7 @@ function(chromaquiz_read_news)
     string(REPLACE "\n" ";" news_lines "${news}")
 
     set(releases "")
-    set(newest_items "")
+    set(newest_has_items FALSE)
     set(item "")
     set(count 0)
     macro(chromaquiz_end_item)
@@ -59,7 +58,7 @@ function(chromaquiz_read_news)
             message(FATAL_ERROR "NEWS: neither a release, an item nor its continuation: \"${shown}\"")
         endif()
         if(count EQUAL 1 AND NOT line MATCHES "^Chromaquiz " AND NOT line STREQUAL "")
-            list(APPEND newest_items "${line}")
+            set(newest_has_items TRUE)
         endif()
     endforeach()
     chromaquiz_end_release()
@@ -67,14 +66,11 @@ function(chromaquiz_read_news)
     if(NOT newest_version STREQUAL PROJECT_VERSION)
         message(FATAL_ERROR "NEWS: the newest release is \"${newest_version}\", the project's version is ${PROJECT_VERSION}")
     endif()
-    if(newest_items STREQUAL "")
+    if(NOT newest_has_items)
         message(FATAL_ERROR "NEWS: release ${newest_version} has no item")
     endif()
     string(STRIP "${releases}" releases)
-    list(JOIN newest_items "\n" newest_items)
-    string(REPLACE "<semicolon>" ";" newest_items "${newest_items}")
     set(CHROMAQUIZ_RELEASE_DATE ${CHROMAQUIZ_RELEASE_DATE} PARENT_SCOPE)
     set(CHROMAQUIZ_METAINFO_RELEASES "${releases}" PARENT_SCOPE)
-    set(CHROMAQUIZ_CHANGELOG_ITEMS "${newest_items}" PARENT_SCOPE)
 endfunction()
 chromaquiz_read_news()

@@ -177,14 +177,10 @@ void HintLogAccessible::laidout(QTextLayout &layout) const
     option.setWrapMode(QTextOption::WordWrap);
     option.setTextDirection(log()->textdirection());
     layout.setTextOption(option);
-    const qreal leading = QFontMetricsF(log()->font()).leading();
-    qreal height = 0;
+    qreal bottom = -QFontMetricsF(log()->font()).leading();
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(log()->contentsRect().width());
-        height = std::ceil(height + leading);
-        line.setPosition({0, height});
-        height += line.height();
+        bottom = log()->placeline(line, bottom);
     }
     layout.endLayout();
 }

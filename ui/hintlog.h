@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QTextLayout>
+
+#include <memory>
+#include <vector>
 
 namespace chromaquiz {
 
@@ -20,8 +25,33 @@ public:
     [[nodiscard]] Qt::LayoutDirection textdirection() const;
     [[nodiscard]] Qt::Alignment drawnalignment() const;
 
+    // Gives a line of the caption its width and puts it as Qt puts the lines of a text drawn
+    // in a rectangle: on the first whole pixel at least the font's leading below the bottom
+    // of the line before (-leading for the first). Returns the line's own bottom.
+    [[nodiscard]] qreal placeline(QTextLine &line, qreal bottom) const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // What the lines were laid out for: while it holds, a caption that only grew by whole
+    // lines needs only those laid out.
+    struct Laidout {
+        QString shown;
+        QFont font;
+        qreal width = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        qreal bottom = 0; // of the last line, before the leading of the next
+        qreal end = 0;    // of the caption, with the empty line after a last line separator
+        bool drawable = true;
+    };
+
+    [[nodiscard]] bool drawslaidout() const;
+    void layoutnewlines(const QString &shown, Qt::LayoutDirection direction);
+    void drawlaidout(QPainter &painter) const;
+
+    Laidout laidout;
+    std::vector<std::unique_ptr<QTextLayout>> lines;
 };
 
 } // namespace chromaquiz

@@ -8,6 +8,7 @@
 # start is skipped (status 77) where Xvfb, xdotool or xprop is missing.
 # Usage: check-package.sh PACKAGE_DIR APP_ID VERSION
 set -euo pipefail
+shopt -s extglob
 packages=$1 id=$2 version=$3
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
@@ -20,14 +21,15 @@ contents=$("$here/../support/untranslated" dpkg-deb -c "$deb")
 for file in ./usr/games/chromaquiz ./usr/share/applications/$id.desktop \
             ./usr/share/icons/hicolor/scalable/apps/$id.svg ./usr/share/metainfo/$id.metainfo.xml \
             ./usr/share/man/man6/chromaquiz.6.gz ./usr/share/doc/chromaquiz/copyright \
-            ./usr/share/doc/chromaquiz/changelog.gz; do
+            ./usr/share/doc/chromaquiz/changelog.gz ./usr/share/doc/chromaquiz/changelog.Debian.gz; do
     grep -q " $file$" <<<"$contents" || { echo "the package lacks $file"; echo "$contents"; exit 1; }
 done
 
 field() { dpkg-deb -f "$deb" "$1"; }
 echo "Depends: $(field Depends)"
 echo "Recommends: $(field Recommends)"
-[ "$(field Version)" = "$version" ] || { echo "package version $(field Version), not $version"; exit 1; }
+# The upstream version, then the packaging's own revision.
+[[ "$(field Version)" == "$version"-+([0-9]) ]] || { echo "package version $(field Version), not $version-N"; exit 1; }
 for needed in libc6 libqt6widgets6 libstdc++6 fonts-liberation2; do
     grep -q "$needed" <<<"$(field Depends)" || { echo "Depends lacks $needed"; exit 1; }
 done
@@ -40,8 +42,10 @@ done
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || { echo "no maintainer or description"; exit 1; }
 
 grep -q " ./usr/bin/" <<<"$contents" && { echo "the package has a /usr/bin, not only /usr/games"; exit 1; }
-[ "$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/chromaquiz/changelog.gz | gzip -dc |
-     head -n 1)" = "chromaquiz ($version) unstable; urgency=medium" ] || { echo "the changelog names another version"; exit 1; }
+doc() { dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/chromaquiz/$1" | gzip -dc | head -n 1; }
+[[ "$(doc changelog.Debian.gz)" == "chromaquiz ($(field Version)) "* ]] ||
+    { echo "the Debian changelog names another version: $(doc changelog.Debian.gz)"; exit 1; }
+[[ "$(doc changelog.gz)" == "Chromaquiz $version "* ]] || { echo "the upstream changelog is not NEWS of $version"; exit 1; }
 
 # Starts the program, waits for its window and its icon, then ends it by its process id.
 starts() {

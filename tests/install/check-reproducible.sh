@@ -1,46 +1,35 @@
 #!/usr/bin/env bash
 # Copyright (c) 2026 The Chromaquiz developers
 # SPDX-License-Identifier: MIT
-# `make package` in two fresh clones of the last commit, in folders of different names
-# and depths, must give byte-identical packages: nothing of the folder or of the time of
-# the build may reach them. Skipped (status 77) outside a git checkout.
-# Usage: check-reproducible.sh SOURCE_DIR
+# The Debian package built twice by Debian's reprotest from the tree tools/package
+# prepared, the second time in another folder, a year and more later by the clock, in
+# another time zone, locale, umask, home, search path and environment, on another kernel
+# name and without address randomisation: the packages must be byte-identical. Skipped
+# (status 77) where reprotest or faketime is not installed. It builds with DEB_BUILD_OPTIONS'
+# parallel=N jobs, else one a processor.
+# Usage: check-reproducible.sh PREPARED_TREE
 set -euo pipefail
-source=$1
-git -C "$source" rev-parse --verify -q HEAD >/dev/null ||
-    { echo "$source is not a git checkout with a commit: skipped"; exit 77; }
-[ -z "$(git -C "$source" status --porcelain --untracked-files=no)" ] ||
-    echo "note: uncommitted changes are not part of this check; it builds $(git -C "$source" rev-parse --short HEAD)"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+tree=$1
+for tool in reprotest faketime; do
+    command -v $tool >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
+done
+# The variations that need neither root nor a file system of their own.
+variations=-all,+build_path,+time,+timezone,+locales,+umask,+home,+exec_path,+environment,+kernel,+aslr
+diff_options=(--no-diffoscope)
+command -v diffoscope >/dev/null && diff_options=()
 
-# The two builds run side by side, each with half of the processors (or of
-# DEB_BUILD_OPTIONS' parallel=N); the second starts two seconds later, so that a time of
-# the build, kept to the second, differs between them.
 jobs=$(nproc)
 [[ " ${DEB_BUILD_OPTIONS:-} " =~ \ parallel=([0-9]+)\  ]] && jobs=${BASH_REMATCH[1]}
-jobs=$(( (jobs + 1) / 2 ))
-package() {
-    git clone -q "$source" "$1"
-    env -u SOURCE_DATE_EPOCH -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make -C "$1" package JOBS=$jobs >"$1.log" 2>&1 || { cat "$1.log"; return 1; }
-}
-package "$scratch/a/chromaquiz" &
-first=$!
-sleep 2
-package "$scratch/second/build-place/chromaquiz" &
-second=$!
-wait $first
-wait $second
-
-one=$(ls "$scratch"/a/chromaquiz/build/chromaquiz_*.deb)
-two=$(ls "$scratch"/second/build-place/chromaquiz/build/chromaquiz_*.deb)
-sha256sum "$one" "$two" | sed "s|$scratch/||"
-if ! cmp -s "$one" "$two"; then
-    echo "the two packages differ:"
-    diff <(dpkg-deb -c "$one") <(dpkg-deb -c "$two") || true
-    for member in control.tar.gz data.tar.xz; do
-        cmp -s <(ar p "$one" $member) <(ar p "$two" $member) || echo "  $member differs"
-    done
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+# Its own jobs, not a share of those of a make it runs under.
+if ! env -u SOURCE_DATE_EPOCH -u MAKEFLAGS -u MFLAGS -u MAKELEVEL DEB_BUILD_OPTIONS="nocheck parallel=$jobs" \
+    reprotest "${diff_options[@]}" --variations="$variations" \
+    -c "dpkg-buildpackage -b -us -uc -Pnocheck" "$tree" '../chromaquiz_*.deb' -- null >"$log" 2>&1; then
+    # Where the packages differ, if they were built; else how the build ended.
+    if grep -q '^--- .*/control$' "$log"; then sed -n '/^--- .*\/control$/,$p' "$log"; else tail -n 80 "$log"; fi
+    echo "the two packages differ, or a build failed"
     exit 1
 fi
+sed -n '/^Reproduction successful/,$p' "$log"
 echo "the packages are identical"

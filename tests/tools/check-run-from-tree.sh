@@ -3,32 +3,28 @@
 # SPDX-License-Identifier: MIT
 # `make run`'s desktop entry: in the user's data folder, the source tree's entry but for Exec,
 # which runs the build's program even from a path that needs quoting, with the icon beside it,
-# and both named in the output with the way to remove them.
+# and both named in the output with the way to remove them. Its own copies from an earlier run
+# it replaces; an entry and icon it did not write (an installed game's) it leaves as they
+# are, says so in one line and plays anyway.
 # Usage: check-run-from-tree.sh SOURCE_DIR PROGRAM
 set -euo pipefail
 source=$1 program=$2
 id=io.chromaquiz.Chromaquiz
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-build="$tmp/build \$\"\`dir"
-mkdir -p "$build/ui"
-cp "$program" "$build/ui/chromaquiz"
-data=$tmp/data
-output=$(XDG_DATA_HOME=$data "$source/tools/run-from-tree" "$build" --version)
-entry=$data/applications/$id.desktop
-icon=$data/icons/hicolor/scalable/apps/$id.svg
-
-grep -qx "chromaquiz .*" <<<"$output" || { echo "the program did not run: $output"; exit 1; }
-for file in "$entry" "$icon"; do
-    grep -qF "$file" <<<"$output" || { echo "the output does not name $file: $output"; exit 1; }
+builds=("$tmp/build \$\"\`dir" "$tmp/other build")
+for build in "${builds[@]}"; do
+    mkdir -p "$build/ui"
+    cp "$program" "$build/ui/chromaquiz"
 done
-grep -qF "rm '$entry' '$icon'" <<<"$output" || { echo "the output does not say how to remove them: $output"; exit 1; }
-cmp "$icon" "$source/desktop/$id.svg"
-desktop-file-validate "$entry"
-diff <(grep -v '^Exec=' "$source/desktop/$id.desktop") <(grep -v '^Exec=' "$entry")
+
+fail() { echo "$case: $*"; exit 1; }
+play() { output=$(XDG_DATA_HOME=$data "$source/tools/run-from-tree" "$1" --version); }
+
 # The program as the desktop entry format reads Exec: string escapes first, then the
 # quoted argument's own.
-exec_line=$(python3 - "$entry" <<'PY'
+exec_in() {
+    python3 - "$1" <<'PY'
 import re, sys
 for line in open(sys.argv[1], encoding="utf-8"):
     if line.startswith("Exec="):
@@ -36,6 +32,61 @@ for line in open(sys.argv[1], encoding="utf-8"):
         match = re.fullmatch(r'"((?:[^"\\]|\\["`$\\])*)"(?: .*)?', value)
         print(re.sub(r'\\(["`$\\])', r"\1", match[1]) if match else "(unquoted) " + value)
 PY
+}
+
+# Both files are make run's, for the program of BUILD, and named with the way to remove them.
+expect_written() {
+    local build=$1
+    for file in "$entry" "$icon"; do
+        grep -qF "$file" <<<"$output" || fail "the output does not name $file: $output"
+    done
+    grep -qF "rm '$icon' '$entry'" <<<"$output" || fail "the output does not say how to remove them: $output"
+    # Its mark aside, the icon is the source's.
+    cmp <(grep -v '^<!-- Written by make run' "$icon") "$source/desktop/$id.svg" || fail "the icon is not the source's"
+    desktop-file-validate "$entry" || fail "the entry is not valid"
+    diff <(grep -v '^Exec=' "$source/desktop/$id.desktop") <(grep -v -e '^Exec=' -e '^# Written by make run' "$entry") ||
+        fail "the entry differs from the source's beyond Exec"
+    [ "$(exec_in "$entry")" = "$build/ui/chromaquiz" ] || fail "Exec runs $(exec_in "$entry"), not $build/ui/chromaquiz"
+}
+
+# Both files are as an install left them: untouched, named in one line, not to be removed.
+expect_left() {
+    cmp "$entry" "$tmp/installed.desktop" || fail "the installed entry was overwritten"
+    cmp "$icon" "$source/desktop/$id.svg" || fail "the installed icon was overwritten"
+    [ "$(grep -cF "$entry" <<<"$output")" = 1 ] && grep -F "$entry" <<<"$output" | grep -qF "$icon" ||
+        fail "no one line names both files it left: $output"
+    ! grep -q "^remove them" <<<"$output" || fail "the output says to remove what it did not write: $output"
+}
+
+# What the data folder holds before the run: nothing, make run's own copies from another
+# build, or what `make install prefix=~/.local` puts there.
+sed 's/^Exec=.*/Exec=chromaquiz/' "$source/desktop/$id.desktop" >"$tmp/installed.desktop"
+before() {
+    case $1 in
+        nothing) ;;
+        own) play "${builds[1]}" ;;
+        installed)
+            mkdir -p "$(dirname "$entry")" "$(dirname "$icon")"
+            cp "$tmp/installed.desktop" "$entry"
+            cp "$source/desktop/$id.svg" "$icon"
+            ;;
+    esac
+}
+
+# name | the data folder before | what must follow the run of the first build
+cases=(
+    "an empty data folder|nothing|written"
+    "its own copies from an earlier run of another build|own|written"
+    "an installed entry and icon|installed|left"
 )
-[ "$exec_line" = "$build/ui/chromaquiz" ] || { echo "Exec runs $exec_line, not $build/ui/chromaquiz"; exit 1; }
-echo "run-from-tree names the build's program to the desktop"
+for row in "${cases[@]}"; do
+    IFS='|' read -r case state expected <<<"$row"
+    data=$tmp/data-$state
+    entry=$data/applications/$id.desktop
+    icon=$data/icons/hicolor/scalable/apps/$id.svg
+    before "$state"
+    play "${builds[0]}"
+    grep -qx "chromaquiz .*" <<<"$output" || fail "the program did not run: $output"
+    if [ "$expected" = written ]; then expect_written "${builds[0]}"; else expect_left; fi
+    echo "$case: as it should be"
+done

@@ -47,12 +47,15 @@ double contrastratio(const QColor &a, const QColor &b)
 }
 
 // The pixels of a box's title bar, as the window manager drew it, unlike the bar's commonest
-// colour: its icon, its buttons and the letters of its title.
-qsizetype titlebarink(const QWidget &box)
+// colour: its icon, its buttons and the letters of its title. The bar is as the one round the
+// game's window, whose frame is known by the time a box is up.
+qsizetype titlebarink(const QWidget &box, const QMargins &frame)
 {
-    const QRect frame = box.frameGeometry();
-    const QImage bar =
-        box.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), box.geometry().top() - frame.top()).toImage();
+    const QRect inside = box.geometry();
+    const QImage bar = box.screen()
+                           ->grabWindow(0, inside.left() - frame.left(), inside.top() - frame.top(),
+                                        inside.width() + frame.left() + frame.right(), frame.top())
+                           .toImage();
     std::map<QRgb, qsizetype> counts;
     for (int y = 0; y < bar.height(); ++y) {
         for (int x = 0; x < bar.width(); ++x) {
@@ -755,19 +758,27 @@ void TestWindow::messagesShowTheirWholeTitle()
         QSKIP("no window manager draws title bars here");
     }
     std::vector<qsizetype> inks;
-    const auto readbox = [&inks] {
-        QWidget *box = nullptr;
-        QVERIFY(QTest::qWaitFor([&box] {
-            box = QApplication::activeModalWidget();
-            return box != nullptr && box->frameGeometry().top() < box->geometry().top();
-        }));
-        // Time for the window manager to draw the title bar it has put round the box.
-        QTest::qWait(300);
-        inks.push_back(titlebarink(*box));
-        qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
-    };
+    const QRect outside = game.window->frameGeometry();
+    const QRect inside = game.window->geometry();
+    const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
+                         outside.bottom() - inside.bottom());
     QTimer reader;
     reader.setSingleShot(true);
+    // The box is read once the window manager has made it the active window, which it does
+    // only after framing it; it is closed whatever came of that, so that a failure cannot hang.
+    const auto readbox = [&inks, &reader, &frame] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            reader.start(10);
+            return;
+        }
+        if (QTest::qWaitForWindowActive(box, 30000)) {
+            // Time for the window manager to draw the title bar it has put round the box.
+            QTest::qWait(300);
+            inks.push_back(titlebarink(*box, frame));
+        }
+        box->button(QMessageBox::Ok)->click();
+    };
     QObject::connect(&reader, &QTimer::timeout, readbox);
     for (const char *text : {"The correct answer was, Yellow, Yellow, Yellow", "You won!"}) {
         reader.start(0);

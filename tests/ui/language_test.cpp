@@ -353,6 +353,8 @@ private slots:
     void everyTextIsDrawnInOneFace();
     void aLetterTheFaceLacksComesFromAnother_data();
     void aLetterTheFaceLacksComesFromAnother();
+    void theScriptsFaceIsOneTheSystemHas_data();
+    void theScriptsFaceIsOneTheSystemHas();
     void hanTakesTheFormOfTheGamesLanguage_data();
     void hanTakesTheFormOfTheGamesLanguage();
     void rightToLeftMirrorsEveryControl_data();
@@ -361,6 +363,8 @@ private slots:
     void hintLinesAreDrawnWhole();
     void leftToRightHintLogDrawsAsAPlainLabel_data();
     void leftToRightHintLogDrawsAsAPlainLabel();
+    void hintLogDrawsEachStateOfItsCaptionAsALabelWould_data();
+    void hintLogDrawsEachStateOfItsCaptionAsALabelWould();
     void reviewFindsEachLetterWhereItIsDrawn_data();
     void reviewFindsEachLetterWhereItIsDrawn();
 };
@@ -844,6 +848,38 @@ void TestLanguages::aLetterTheFaceLacksComesFromAnother()
     }
 }
 
+void TestLanguages::theScriptsFaceIsOneTheSystemHas_data()
+{
+    languagerows(QStringList{"en"} + translations());
+}
+
+// The face the window's font names must be one the system has, or Qt draws in whatever
+// fontconfig offers instead, and it must write the language's own letters; the Latin of an
+// access key may come from another face. Run also where only a later face of the script's
+// list is installed.
+void TestLanguages::theScriptsFaceIsOneTheSystemHas()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    const QStringList wrong = findings(game, [](const QString &text, const QFont &font) {
+        const QString named = font.families().value(0);
+        if (QFontInfo(font).family() != named) {
+            return QStringLiteral("%1 is drawn in %2").arg(named, QFontInfo(font).family());
+        }
+        const QRawFont face = QRawFont::fromFont(font);
+        QString lacking;
+        for (const QChar letter : text) {
+            if (letter.unicode() > 0x7f && !face.supportsCharacter(letter)) {
+                lacking += letter;
+            }
+        }
+        return lacking.isEmpty() ? QString() : QStringLiteral("%1 lacks %2").arg(named, lacking);
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
 void TestLanguages::hanTakesTheFormOfTheGamesLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -978,13 +1014,58 @@ void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel()
     QCOMPARE(log->grab().toImage(), plain->grab().toImage());
 }
 
+void TestLanguages::hintLogDrawsEachStateOfItsCaptionAsALabelWould_data()
+{
+    languagerows(QStringList{"en"} + translations());
+}
+
+// The log keeps what it laid out from one paint to the next: each appended line, a caption
+// set anew, another font or width must still be drawn as a plain label draws the caption
+// without its CRs, right to left too.
+void TestLanguages::hintLogDrawsEachStateOfItsCaptionAsALabelWould()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    auto *log = game.get<QLabel>("lblHints");
+    auto *plain = new QLabel(game.window.get());
+    plain->setTextFormat(Qt::PlainText);
+    plain->setAlignment(log->alignment());
+    plain->setWordWrap(log->wordWrap());
+    const auto same = [log, plain](const QString &what) {
+        plain->setFont(log->font());
+        plain->setGeometry(log->geometry());
+        plain->setText(QString(log->text()).remove(QLatin1Char('\r')));
+        QVERIFY2(log->grab().toImage() == plain->grab().toImage(), qPrintable(what));
+    };
+    const std::array<std::pair<std::int16_t, std::int16_t>, 9> scores{
+        {{0, 0}, {0, 3}, {1, 1}, {2, 2}, {1, 2}, {0, 1}, {1, 3}, {0, 2}, {1, 1}}};
+    for (const auto &[intPegs, intColours] : scores) {
+        game.choose(guessscoring(intPegs, intColours));
+        game.window->appendhint(hintline(intPegs, intColours));
+        same(QStringLiteral("after %1 lines").arg(log->text().count('\n')));
+    }
+    log->setText(hinttext(1, 1) + QStringLiteral("\r\n"));
+    same("a caption set anew");
+    log->setText(log->text() + hinttext(2, 0) + QStringLiteral("\r\n"));
+    same("a line appended to it");
+    QFont larger = log->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.5);
+    log->setFont(larger);
+    same("a larger font");
+    log->resize(log->width() / 2, log->height());
+    same("half the width, lines wrapped");
+}
+
 void TestLanguages::reviewFindsEachLetterWhereItIsDrawn_data()
 {
     languagerows(spokenlanguages());
 }
 
 // A screen reader's review shows or reads the letter under the pointer: each line's letters
-// must lie where the log draws them, from the right end in a right-to-left line.
+// must lie where the log draws them, from the right end in a right-to-left line, each box
+// from its left edge rightwards.
 void TestLanguages::reviewFindsEachLetterWhereItIsDrawn()
 {
     QFETCH(QString, language);
@@ -1007,6 +1088,9 @@ void TestLanguages::reviewFindsEachLetterWhereItIsDrawn()
         for (int offset = start; offset < end; ++offset) {
             const QRect box(log->mapFromGlobal(text->characterRect(offset).topLeft()),
                             text->characterRect(offset).size());
+            // Qt's rectangle tests take a box of negative width as its mirror image, so
+            // a box reported from its right edge would pass them all.
+            QVERIFY2(box.isValid(), qPrintable(QStringLiteral("%1: box %2 wide").arg(offset).arg(box.width())));
             QVERIFY2(log->contentsRect().contains(box), qPrintable(QString::number(offset)));
             if (!all.at(offset).isSpace()) {
                 letters |= box;
