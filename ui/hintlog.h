@@ -12,7 +12,7 @@
 namespace chromaquiz {
 
 // The hint log: a label whose caption holds one hint a line, CR LF between them. A type of
-// its own, so that screen readers are given its line-by-line review (hintlogaccessible.h),
+// its own, so that screen readers are given its line-by-line review (accessibility.cpp),
 // and so that it draws only the line breaks of its caption.
 class HintLog final : public QLabel {
     Q_OBJECT

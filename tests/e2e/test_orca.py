@@ -355,9 +355,9 @@ class OrcaGameTest(unittest.TestCase):
         heard = len(self.reader.engine_heard())
         focus = self.focused()
         hint, won = self.desktop.hint, self.desktop.won
-        said = self.step(self.desktop.check_key, lambda text: hint.search(text) or text.startswith(won),
+        said = self.step(self.desktop.check_key, lambda text: hint.search(text) or won in text,
                          f"the hint of check {number}")
-        if any(text.startswith(won) for text in said):
+        if any(won in text for text in said):
             return False
         wait_for(lambda: len(self.game.hints()) == hints + 1, f"hint line {number}", report=self.game.report)
         line = self.game.hints()[-1]
