@@ -59,8 +59,12 @@ class StarterTest(unittest.TestCase):
 
     # (case, starter, what of the session the command names, and how to tell it still stands)
     ENDED = [
-        ("X server", [X], 'echo "$DISPLAY"', lambda display: subprocess.run(
-            ["xprop", "-display", display, "-root"], capture_output=True).returncode == 0),
+        # The server is known by a mark on its root window: another test's server may take
+        # the same display number as soon as this one is gone.
+        ("X server", [X], 'xprop -root -f _STARTER_MARK 8s -set _STARTER_MARK "$$" && echo "$DISPLAY $$"',
+         lambda named: named.split()[1] in subprocess.run(
+             ["xprop", "-display", named.split()[0], "-root", "_STARTER_MARK"], capture_output=True,
+             text=True).stdout),
         ("runtime folder", [BUS], 'echo "$XDG_RUNTIME_DIR"', os.path.exists),
     ]
 
