@@ -1,7 +1,7 @@
 # Copyright (c) 2026 The Chromaquiz developers
 # SPDX-License-Identifier: MIT
 """A whole game played by keyboard with the real Orca screen reader listening, asserting
-what a blind player hears, on an English desktop and on a German one.
+what a blind player hears, on an English desktop and on German, Persian and Hindi ones.
 Usage: tests/support/with-private-bus python3 tests/e2e/test_orca.py PATH_TO_CHROMAQUIZ [TEST_NAME...]
 
 Orca runs with its default settings in a home of its own, on this session's display and
@@ -33,7 +33,7 @@ from sessions import Timeout, XSession, stop, wait_for  # noqa: E402
 BINARY = None
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\[?\{", re.DOTALL)
 # The voices of the test's speech-dispatcher, one a language.
-VOICES = {"en": "en-voice", "de": "de-voice"}
+VOICES = {"en": "en-voice", "de": "de-voice", "fa": "fa-voice", "hi": "hi-voice"}
 
 
 @dataclasses.dataclass(frozen=True)
@@ -44,7 +44,7 @@ class Desktop:
     locale: str
     game_language: str
     speech_language: str | None
-    orca_on: str
+    orca_on: tuple[str, ...]  # each version of Orca's words
     title: re.Pattern
     hint: re.Pattern
     reveal: re.Pattern
@@ -62,18 +62,35 @@ class Desktop:
 
 ENGLISH = Desktop(
     # Orca 43 asks for English in the C locale; Orca 48 asks for "c", which has no voice.
-    locale="C.UTF-8", game_language="en", speech_language=None, orca_on="Screen reader on.",
+    locale="C.UTF-8", game_language="en", speech_language=None, orca_on=("Screen reader on.",),
     title=re.compile(r"^Chromaquiz( frame)?\.?$"), hint=re.compile(r"Pegs correct: [0-3] Colors Correct: [0-3]"),
     reveal=re.compile(r"The correct answer was, \w+, \w+, \w+"), first_peg_key="alt+f", check_key="alt+g",
     first_peg_panel="First Peg panel", peg_panel=" Peg panel", push_button=re.compile(r"\bpush button\b"),
     yellow="Yellow", blue="Blue", won="You won", last_guess="Last Guess", lose="You lose")
 GERMAN = Desktop(
-    locale="de_DE.UTF-8", game_language="de", speech_language="de", orca_on="Bildschirmleser an.",
+    locale="de_DE.UTF-8", game_language="de", speech_language="de", orca_on=("Bildschirmleser an.",),
     title=re.compile(r"^Chromaquiz( Rahmen)?\.?$"), hint=re.compile(r"Stifte richtig: [0-3] Farben richtig: [0-3]"),
     reveal=re.compile(r"Die richtige Lösung war: \w+, \w+, \w+"), first_peg_key="alt+e", check_key="alt+p",
     # A button is a "Druckknopf" to Orca 43, a "Knopf" to Orca 48.
     first_peg_panel="Erster Stift Panel", peg_panel=" Stift Panel", push_button=re.compile(r"\b(Druck)?[Kk]nopf\b"),
     yellow="Gelb", blue="Blau", won="Gewonnen", last_guess="Letzter Versuch", lose="Verloren")
+# Orca 43 says that it is on in English in both, and names keys in English in Persian;
+# Orca 48 says it in Persian. A button is a "push button" to Orca 43, a plain "button" to
+# Orca 48, and neither word is a radio button's. A peg's frame is the only panel whose
+# caption ends in its access key.
+PERSIAN = Desktop(
+    locale="fa_IR.UTF-8", game_language="fa", speech_language="fa",
+    orca_on=("Screen reader on.", "صفحه‌خوان روشن."),
+    title=re.compile(r"^Chromaquiz( قاب)?\.?$"), hint=re.compile(r"جای درست: [۰-۳] رنگ درست: [۰-۳]"),
+    reveal=re.compile(r"پاسخ درست: \S+، \S+، \S+"), first_peg_key="alt+f", check_key="alt+g",
+    first_peg_panel="مهرهٔ اول", peg_panel=") تابلو", push_button=re.compile(r"دکمه(?!ٔ رادیویی)"),
+    yellow="زرد", blue="آبی", won="بردی", last_guess="آخرین حدس", lose="باختی")
+HINDI = Desktop(
+    locale="hi_IN.UTF-8", game_language="hi", speech_language="hi", orca_on=("Screen reader on.",),
+    title=re.compile(r"^Chromaquiz( फ्रेम)?\.?$"), hint=re.compile(r"सही जगह: [0-3] सही रंग: [0-3]"),
+    reveal=re.compile(r"सही उत्तर था: \S+, \S+, \S+"), first_peg_key="alt+f", check_key="alt+g",
+    first_peg_panel="पहली गोटी", peg_panel=") पटल", push_button=re.compile(r"(?<!रेडियो )बटन"),
+    yellow="पीला", blue="नीला", won="आप जीत गए", last_guess="आख़िरी अनुमान", lose="आप हार गए")
 
 # Orca refuses to start while any other Orca of the same user runs, wherever it runs: on
 # a shared machine that may be another session's. This stand-in for pgrep answers its
@@ -127,7 +144,7 @@ class ScreenReader:
             self.env = self._environment(session.env)
             self.speechd = self._start_speechd()
             self.orca = self._start_orca()
-            self.wait_said(lambda text: text == desktop.orca_on, "Orca to say it is on", start=0, timeout=60)
+            self.wait_said(lambda text: text in desktop.orca_on, "Orca to say it is on", start=0, timeout=60)
         except BaseException:
             self.close()
             raise
@@ -461,6 +478,19 @@ class GermanOrcaGameTest(OrcaGameTest):
     has speech-dispatcher speak in the voice of its own locale."""
 
     desktop = GERMAN
+
+
+class PersianOrcaGameTest(OrcaGameTest):
+    """On a Persian desktop: a right-to-left window, mirrored, whose access keys are the
+    Latin letters in parentheses after each caption."""
+
+    desktop = PERSIAN
+
+
+class HindiOrcaGameTest(OrcaGameTest):
+    """On a Hindi desktop, in Devanagari."""
+
+    desktop = HINDI
 
 
 if __name__ == "__main__":
