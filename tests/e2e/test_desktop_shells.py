@@ -141,6 +141,12 @@ class DesktopTest(unittest.TestCase):
         for key in ("app", "icon", "desktop_file", "resource_class"):
             if key in window:
                 self.assertEqual(box[key], window[key], box)
+        # A message box is a dialog of a fixed size: nothing to maximise. Minimising is the
+        # window manager's to offer: KWin offers it for every window, and on Wayland a client
+        # cannot say it is a dialog; mutter takes a dialog's word for it under X11.
+        self.assertFalse(box["maximizable"], box)
+        if DESKTOP == "gnome" and route == "xcb":
+            self.assertFalse(box["minimizable"], box)
         if centred:
             gx, gy, gwidth, gheight = window["frame"]
             bx, by, bwidth, bheight = box["frame"]

@@ -173,6 +173,7 @@ class GnomeShellSession:
                     client: w.get_client_type() === 0 ? 'wayland' : 'x11', type: w.get_window_type(),
                     decorated: w.decorated, transient_for: w.get_transient_for()?.get_id() ?? null,
                     focus: w.has_focus(), app: app?.get_id() ?? null,
+                    minimizable: w.can_minimize(), maximizable: w.can_maximize(),
                     icon: app?.get_icon()?.to_string() ?? null,
                     frame: [frame.x, frame.y, frame.width, frame.height],
                     buffer: [buffer.x, buffer.y, buffer.width, buffer.height]};
@@ -343,7 +344,8 @@ class KWinSession:
                            "caption: c.caption, pid: c.pid, resource_class: String(c.resourceClass), "
                            "resource_name: String(c.resourceName), desktop_file: c.desktopFileName, "
                            "x11: %s, transient: c.transient, no_border: c.noBorder, "
-                           "active: c.active, frame: rect(c.frameGeometry), "
+                           "active: c.active, minimizable: c.minimizable, maximizable: c.maximizable, "
+                           "frame: rect(c.frameGeometry), "
                            "buffer: rect(c.bufferGeometry)}))));" % (marker, self.window_list, self.x11))
 
         def printed():
