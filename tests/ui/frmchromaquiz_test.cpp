@@ -500,12 +500,13 @@ void TestWindow::keyboardFocusMarksItsOptionPlainly()
     const Game game;
     QVERIFY(game.show());
     auto [option, other] = optionandanother(game, colour, checked);
-    // As the Tab key leaves it: the window marked as focused from the keyboard first.
-    game.window->setAttribute(Qt::WA_KeyboardFocusChange);
     auto *frame = game.get<QWidget>("fraPeg2");
     const QImage unfocused = frame->grab().toImage();
     option->setFocus(Qt::TabFocusReason);
     QVERIFY(option->hasFocus());
+    // As the Tab key leaves the window: marked as focused from the keyboard, which Qt 6.11
+    // no longer does for a focus set from code, whatever its reason.
+    game.window->setAttribute(Qt::WA_KeyboardFocusChange);
     const QList<QPoint> changed = changedpixels(unfocused, frame->grab().toImage());
     QApplication::setPalette(before);
 
