@@ -3,6 +3,7 @@
 #include "frmchromaquiz.h"
 
 #include "accessibility.h"
+#include "fonts.h"
 #include "hintlog.h"
 #include "language.h"
 #include "pegs.h"

@@ -4,7 +4,6 @@
 
 #include "gamestate.h"
 
-#include <QFont>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -45,10 +44,5 @@ void installlanguage();
 // One of the turn rules' fixed messages in the player's language; any other text passes
 // unchanged.
 [[nodiscard]] QString messagetext(const std::string &strMessage);
-
-// The window's face at the layout's 11 px (8.25 pt at 96 dpi): the one the layout was drawn
-// for where the system has it, otherwise a face of the same widths, so that a hint line fits
-// the hint log unwrapped; a wider face is made smaller to fit.
-[[nodiscard]] QFont gamefont(QFont::Weight weight);
 
 } // namespace chromaquiz

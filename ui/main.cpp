@@ -1,10 +1,13 @@
 // Copyright (c) 2026 The Chromaquiz developers
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
+#include "appearance.h"
+#include "application.h"
+#include "commandline.h"
+#include "fonts.h"
 #include "frmchromaquiz.h"
 #include "language.h"
 #include "pegrandom.h"
-#include "startup.h"
 
 #include <QApplication>
 

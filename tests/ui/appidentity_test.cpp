@@ -1,7 +1,7 @@
 // Copyright (c) 2026 The Chromaquiz developers
 // SPDX-License-Identifier: MIT
 // What the desktop learns from the running program about itself.
-#include "startup.h"
+#include "application.h"
 
 #include <QGuiApplication>
 #include <QIcon>

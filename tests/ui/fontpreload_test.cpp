@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The font preload: it must find the toolkit's fontconfig, run its loader on a thread of
 // its own and be done when waited for; without a loader the toolkit loads as it would anyway.
-#include "startup.h"
+#include "fonts.h"
 
 #include <QTest>
 

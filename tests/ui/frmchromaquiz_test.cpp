@@ -1,13 +1,14 @@
 // Copyright (c) 2026 The Chromaquiz developers
 // SPDX-License-Identifier: MIT
 #include "accessibility.h"
+#include "appearance.h"
+#include "application.h"
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
 #include "messageboxes.h"
 #include "pegs.h"
 #include "places.h"
 #include "scoring.h"
-#include "startup.h"
 #include "windowdriver.h"
 
 #include <QAccessible>

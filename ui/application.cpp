@@ -1,0 +1,35 @@
+// Copyright (c) 2026 The Chromaquiz developers
+// SPDX-License-Identifier: MIT
+#include "application.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QSize>
+#include <QString>
+#include <QThreadPool>
+
+namespace chromaquiz {
+
+void identifyapplication()
+{
+    QGuiApplication::setApplicationName(QStringLiteral("chromaquiz"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(CHROMAQUIZ_VERSION));
+    // Lets a Wayland compositor match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(CHROMAQUIZ_APP_ID));
+    // What X11 title bars and task switchers show where no desktop entry names the window;
+    // each size is read only when it is asked for.
+    QIcon icon;
+    for (const int size : {CHROMAQUIZ_ICON_SIZES}) {
+        icon.addFile(QStringLiteral(":/icon/icon-%1.png").arg(size), QSize(size, size));
+    }
+    QGuiApplication::setWindowIcon(icon);
+}
+
+void sparethreads()
+{
+    // Qt 6.4 splits large fills, such as the frames' border image, across the global thread
+    // pool, whose threads start for the first paint and idle after it; one does the same work
+    // and spares 128 KiB of the game's own memory. Later Qt fills on a pool of its own.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+} // namespace chromaquiz
