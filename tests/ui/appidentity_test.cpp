@@ -14,6 +14,7 @@ private slots:
     static void initTestCase() { chromaquiz::identifyapplication(); }
     static void windowicon_drawn_from_linked_resource_data();
     static void windowicon_drawn_from_linked_resource();
+    static void programSaysItsVersionAndDesktopId();
 };
 
 // Each size the icon comes in: a small one for title bars, a large one for task switchers.
@@ -42,6 +43,14 @@ void AppIdentityTest::windowicon_drawn_from_linked_resource()
         QImage(QStringLiteral(CHROMAQUIZ_ICON_DIR "/icon-%1.png").arg(size)).convertToFormat(image.format());
     QVERIFY(!drawing.isNull());
     QCOMPARE(image, drawing);
+}
+
+void AppIdentityTest::programSaysItsVersionAndDesktopId()
+{
+    chromaquiz::identifyapplication();
+    QCOMPARE(QCoreApplication::applicationVersion(), QString(CHROMAQUIZ_VERSION));
+    QCOMPARE(QGuiApplication::desktopFileName(), QString("io.chromaquiz.Chromaquiz"));
+    QCOMPARE(QCoreApplication::applicationName(), QString("chromaquiz"));
 }
 
 QTEST_MAIN(AppIdentityTest)

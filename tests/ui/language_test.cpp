@@ -4,6 +4,7 @@
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
 #include "language.h"
+#include "languages.h"
 #include "messageboxes.h"
 #include "scoring.h"
 #include "windowdriver.h"
@@ -36,45 +37,6 @@ using namespace chromaquiz;
 using namespace chromaquiz::testing;
 
 namespace {
-
-// While it lives, the game speaks the language as translatorfor picks it.
-struct Speaking {
-    bool translated = false; // English has no translation
-
-    explicit Speaking(const QString &strLanguage)
-    {
-        std::unique_ptr<QTranslator> found = translatorfor({strLanguage});
-        translated = found != nullptr;
-        speak(std::move(found));
-    }
-    Speaking(const Speaking &) = delete;
-    Speaking &operator=(const Speaking &) = delete;
-    ~Speaking() { speak(nullptr); }
-};
-
-// The languages of the translations the program carries, as their files name them.
-QStringList translations()
-{
-    QStringList languages;
-    for (const QString &file : QDir(":/i18n").entryList()) {
-        languages << file.section('.', 0, 0).section('_', 1);
-    }
-    return languages;
-}
-
-// Every language the game speaks: English, its own, and those it carries.
-QStringList spokenlanguages()
-{
-    return QStringList{"en"} + translations();
-}
-
-void languagerows(const QStringList &languages)
-{
-    QTest::addColumn<QString>("language");
-    for (const QString &language : languages) {
-        QTest::newRow(language.toLatin1().constData()) << language;
-    }
-}
 
 void add(QStringList &texts, const QString &where, const QString &text)
 {
@@ -224,30 +186,6 @@ QStringList findings(const Game &game, const std::function<QString(const QString
     return found;
 }
 
-// The columns, first and last, of what is drawn in the given rows of the image in anything
-// but the given background.
-std::pair<int, int> inkspan(const QImage &image, QRgb background, int top, int bottom)
-{
-    int left = image.width();
-    int right = -1;
-    for (int y = std::max(top, 0); y <= std::min(bottom, image.height() - 1); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != background) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
-    return {left, right};
-}
-
-// The width of what is drawn on the image in anything but the given background.
-int inkwidth(const QImage &image, QRgb background)
-{
-    const auto [left, right] = inkspan(image, background, 0, image.height() - 1);
-    return right - left + 1;
-}
-
 // The first and last rows in which the two pictures differ; first past last where none do.
 std::pair<int, int> differingrows(const QImage &one, const QImage &other)
 {
@@ -299,27 +237,6 @@ std::map<QString, QRect> places(const Game &game)
     return found;
 }
 
-// A guess that scores the given figures against the window's code, Red, Blue, Green.
-QStringList guessscoring(std::int16_t intPegs, std::int16_t intColours)
-{
-    for (const QString &a : colornames) {
-        for (const QString &b : colornames) {
-            for (const QString &c : colornames) {
-                GameState state = withcode(Red, Blue, Green);
-                guess(state, colorvalue(a), colorvalue(b), colorvalue(c));
-                std::int16_t intP = 0;
-                checkpegs(state, intP);
-                std::int16_t intC = 0;
-                checkcolors(state, intC);
-                if (intP == intPegs && intC == intColours) {
-                    return {a, b, c};
-                }
-            }
-        }
-    }
-    qFatal("no guess scores %d, %d", intPegs, intColours);
-}
-
 } // namespace
 
 class TestLanguages : public QObject {
@@ -359,14 +276,6 @@ private slots:
     void hanTakesTheFormOfTheGamesLanguage();
     void rightToLeftMirrorsEveryControl_data();
     void rightToLeftMirrorsEveryControl();
-    void hintLinesAreDrawnWhole_data();
-    void hintLinesAreDrawnWhole();
-    void leftToRightHintLogDrawsAsAPlainLabel_data();
-    void leftToRightHintLogDrawsAsAPlainLabel();
-    void hintLogDrawsEachStateOfItsCaptionAsALabelWould_data();
-    void hintLogDrawsEachStateOfItsCaptionAsALabelWould();
-    void reviewFindsEachLetterWhereItIsDrawn_data();
-    void reviewFindsEachLetterWhereItIsDrawn();
 };
 
 // A new translation file is all the program needs to speak its language.
@@ -951,165 +860,6 @@ void TestLanguages::rightToLeftMirrorsEveryControl()
         }
     }
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(", ")));
-}
-
-void TestLanguages::hintLinesAreDrawnWhole_data()
-{
-    languagerows(spokenlanguages());
-}
-
-// The log shows as much of a hint line as the line drawn on its own: no letter is pushed
-// out past its edge.
-void TestLanguages::hintLinesAreDrawnWhole()
-{
-    QFETCH(QString, language);
-
-    const Speaking speaking(language);
-    const Game game;
-    auto *log = game.get<QLabel>("lblHints");
-    game.choose(guessscoring(0, 3));
-    game.window->appendhint(hintline(0, 3));
-    const QString line = hinttext(0, 3).trimmed();
-    const QRgb background = log->palette().color(QPalette::Window).rgb();
-
-    QImage alone(log->width() * 3, log->height(), QImage::Format_RGB32);
-    alone.fill(background);
-    {
-        QPainter painter(&alone);
-        painter.setFont(log->font());
-        painter.setPen(log->palette().color(QPalette::WindowText));
-        painter.drawText(QPoint(log->width(), QFontMetrics(log->font()).ascent()), line);
-    }
-    const int whole = inkwidth(alone, background);
-    const int shown = inkwidth(log->grab().toImage(), background);
-    QVERIFY2(std::abs(shown - whole) <= 1, qPrintable(QStringLiteral("%1 of %2 px").arg(shown).arg(whole)));
-}
-
-void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel_data()
-{
-    QStringList languages = spokenlanguages();
-    languages.removeIf([](const QString &language) { return QLocale(language).textDirection() != Qt::LeftToRight; });
-    languagerows(languages);
-}
-
-// The log leaves out the CRs of its caption; left to right that changes no pixel.
-void TestLanguages::leftToRightHintLogDrawsAsAPlainLabel()
-{
-    QFETCH(QString, language);
-
-    const Speaking speaking(language);
-    const Game game;
-    auto *log = game.get<QLabel>("lblHints");
-    game.choose(guessscoring(1, 2));
-    for (int i = 0; i < 9; ++i) {
-        game.window->appendhint(hintline(1, 2));
-    }
-    auto *plain = new QLabel(game.window.get());
-    plain->setTextFormat(Qt::PlainText);
-    plain->setFont(log->font());
-    plain->setAlignment(log->alignment());
-    plain->setWordWrap(log->wordWrap());
-    plain->setGeometry(log->geometry());
-    plain->setText(log->text());
-    QCOMPARE(log->grab().toImage(), plain->grab().toImage());
-}
-
-void TestLanguages::hintLogDrawsEachStateOfItsCaptionAsALabelWould_data()
-{
-    languagerows(QStringList{"en"} + translations());
-}
-
-// The log keeps what it laid out from one paint to the next: each appended line, a caption
-// set anew, another font or width must still be drawn as a plain label draws the caption
-// without its CRs, right to left too.
-void TestLanguages::hintLogDrawsEachStateOfItsCaptionAsALabelWould()
-{
-    QFETCH(QString, language);
-
-    const Speaking speaking(language);
-    const Game game;
-    auto *log = game.get<QLabel>("lblHints");
-    auto *plain = new QLabel(game.window.get());
-    plain->setTextFormat(Qt::PlainText);
-    plain->setAlignment(log->alignment());
-    plain->setWordWrap(log->wordWrap());
-    const auto same = [log, plain](const QString &what) {
-        plain->setFont(log->font());
-        plain->setGeometry(log->geometry());
-        plain->setText(QString(log->text()).remove(QLatin1Char('\r')));
-        QVERIFY2(log->grab().toImage() == plain->grab().toImage(), qPrintable(what));
-    };
-    const std::array<std::pair<std::int16_t, std::int16_t>, 9> scores{
-        {{0, 0}, {0, 3}, {1, 1}, {2, 2}, {1, 2}, {0, 1}, {1, 3}, {0, 2}, {1, 1}}};
-    for (const auto &[intPegs, intColours] : scores) {
-        game.choose(guessscoring(intPegs, intColours));
-        game.window->appendhint(hintline(intPegs, intColours));
-        same(QStringLiteral("after %1 lines").arg(log->text().count('\n')));
-    }
-    log->setText(hinttext(1, 1) + QStringLiteral("\r\n"));
-    same("a caption set anew");
-    log->setText(log->text() + hinttext(2, 0) + QStringLiteral("\r\n"));
-    same("a line appended to it");
-    QFont larger = log->font();
-    larger.setPointSizeF(larger.pointSizeF() * 1.5);
-    log->setFont(larger);
-    same("a larger font");
-    log->resize(log->width() / 2, log->height());
-    same("half the width, lines wrapped");
-}
-
-void TestLanguages::reviewFindsEachLetterWhereItIsDrawn_data()
-{
-    languagerows(spokenlanguages());
-}
-
-// A screen reader's review shows or reads the letter under the pointer: each line's letters
-// must lie where the log draws them, from the right end in a right-to-left line, each box
-// from its left edge rightwards.
-void TestLanguages::reviewFindsEachLetterWhereItIsDrawn()
-{
-    QFETCH(QString, language);
-
-    const Speaking speaking(language);
-    const Game game;
-    auto *log = game.get<QLabel>("lblHints");
-    for (const auto &[intPegs, intColours] : {std::pair<std::int16_t, std::int16_t>{0, 3}, {1, 1}}) {
-        game.choose(guessscoring(intPegs, intColours));
-        game.window->appendhint(hintline(intPegs, intColours));
-    }
-    const QImage drawn = log->grab().toImage();
-    const QRgb background = log->palette().color(QPalette::Window).rgb();
-    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(log)->textInterface();
-    const QString all = text->text(0, text->characterCount());
-
-    for (int start = 0; start < all.size();) {
-        const int end = static_cast<int>(all.indexOf(QLatin1Char('\n'), start));
-        QRect letters;
-        for (int offset = start; offset < end; ++offset) {
-            const QRect box(log->mapFromGlobal(text->characterRect(offset).topLeft()),
-                            text->characterRect(offset).size());
-            // Qt's rectangle tests take a box of negative width as its mirror image, so
-            // a box reported from its right edge would pass them all.
-            QVERIFY2(box.isValid(), qPrintable(QStringLiteral("%1: box %2 wide").arg(offset).arg(box.width())));
-            QVERIFY2(log->contentsRect().contains(box), qPrintable(QString::number(offset)));
-            if (!all.at(offset).isSpace()) {
-                letters |= box;
-                // A mark or a conjunct's letter is drawn in one piece with its neighbours:
-                // what is found there is a letter of that same piece.
-                const int found = text->offsetAtPoint(text->characterRect(offset).center());
-                QCOMPARE(text->characterRect(found), text->characterRect(offset));
-            }
-        }
-        const auto [left, right] = inkspan(drawn, background, letters.top(), letters.bottom());
-        const QString where = QStringLiteral("line at %1: letters %2-%3, ink %4-%5")
-                                  .arg(start)
-                                  .arg(letters.left())
-                                  .arg(letters.right())
-                                  .arg(left)
-                                  .arg(right);
-        QVERIFY2(std::abs(letters.left() - left) <= 2 && std::abs(letters.right() - right) <= 2, qPrintable(where));
-        start = end + 1;
-    }
 }
 
 QTEST_MAIN(TestLanguages)

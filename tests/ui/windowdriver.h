@@ -4,6 +4,7 @@
 
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
+#include "scoring.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -82,6 +83,27 @@ struct Game {
         return QTest::qWaitForWindowActive(window.get());
     }
 };
+
+// A guess that scores the given figures against the window's code, Red, Blue, Green.
+inline QStringList guessscoring(std::int16_t intPegs, std::int16_t intColours)
+{
+    for (const QString &a : colornames) {
+        for (const QString &b : colornames) {
+            for (const QString &c : colornames) {
+                GameState state = withcode(Red, Blue, Green);
+                guess(state, colorvalue(a), colorvalue(b), colorvalue(c));
+                std::int16_t intP = 0;
+                checkpegs(state, intP);
+                std::int16_t intC = 0;
+                checkcolors(state, intC);
+                if (intP == intPegs && intC == intColours) {
+                    return {a, b, c};
+                }
+            }
+        }
+    }
+    qFatal("no guess scores %d, %d", intPegs, intColours);
+}
 
 // Presses the keys in turn on the focused widget; "=optRed2" chooses that option from code.
 // Like a window manager, it gives the window back the focus a message box took.

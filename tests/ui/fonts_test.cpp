@@ -59,4 +59,4 @@ void TestFontPreload::withoutALoaderNothingRuns()
 
 // With the application object the program has, so that the toolkit is loaded as in the program.
 QTEST_MAIN(TestFontPreload)
-#include "fontpreload_test.moc"
+#include "fonts_test.moc"
