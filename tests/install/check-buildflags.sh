@@ -12,8 +12,7 @@ command -v dpkg-buildflags >/dev/null || { echo "dpkg-buildflags is not installe
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-jobs=$(nproc)
-[[ " ${DEB_BUILD_OPTIONS:-} " =~ \ parallel=([0-9]+)\  ]] && jobs=${BASH_REMATCH[1]}
+jobs=$("$source/tools/jobs")
 eval "$(dpkg-buildflags --export=sh)"
 export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
 echo "CXXFLAGS=$CXXFLAGS"
