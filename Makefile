@@ -38,10 +38,10 @@ bench_libraries := libx11-dev libxdamage-dev libxtst-dev
 package_packages := build-essential dpkg-dev debhelper $(control_build)
 run_packages := $(build_packages) qt6-wayland
 # Beyond what the package's build runs: the release checks (the package, its lintian,
-# hardening and reproducibility, the tarball), the screen reader's test, the German
+# hardening and reproducibility, the tarball, the resources built twice with Ninja), the screen reader's test, the German
 # locale's sources, the screen read with ImageMagick, and the desktops.
 test_packages := $(build_packages) $(control_check) $(package_packages) dpkg-dev file git \
-	lintian devscripts reprotest faketime diffoscope-minimal orca speech-dispatcher locales imagemagick \
+	lintian devscripts reprotest faketime diffoscope-minimal ninja-build orca speech-dispatcher locales imagemagick \
 	$(desktops)
 # Where the suite builds the benchmark too (CI), it needs the probe's libraries.
 ifdef BENCH
