@@ -47,7 +47,7 @@ test_packages := $(build_packages) $(control_check) $(package_packages) dpkg-dev
 ifdef BENCH
 test_packages += $(bench_libraries)
 endif
-lint_packages := $(build_packages) clang-format clang-tidy cppcheck shellcheck python3-pyflakes
+lint_packages := $(build_packages) clang-format clang-tidy cppcheck shellcheck pyflakes3
 bench_packages := $(build_packages) $(bench_libraries) xvfb xauth dbus at-spi2-core python3-pyatspi valgrind python3
 screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick $(script_fonts)
 on_packages := mmdebstrap debian-archive-keyring git

@@ -14,6 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 jobs=$("$source/tools/jobs")
 eval "$(dpkg-buildflags --export=sh)"
+# shellcheck disable=SC2153  # set by dpkg-buildflags' export above
 export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
 echo "CXXFLAGS=$CXXFLAGS"
 echo "LDFLAGS=$LDFLAGS"
