@@ -5,6 +5,8 @@
 # "Chromaquiz VERSION (YYYY-MM-DD)" followed by items "  * text", an item's further
 # lines indented by four blanks. Sets CHROMAQUIZ_RELEASE_DATE (of the newest release) and
 # CHROMAQUIZ_METAINFO_RELEASES (the metainfo's <release> elements).
+# Not appstreamcli news-to-metainfo: every build would need appstream, which only the tests
+# need today (a <!nocheck> Build-Depends), and it reads another layout of NEWS than this one.
 function(chromaquiz_escape_xml text out)
     string(REPLACE "&" "&amp;" text "${text}")
     string(REPLACE "<" "&lt;" text "${text}")
@@ -74,3 +76,21 @@ function(chromaquiz_read_news)
     set(CHROMAQUIZ_METAINFO_RELEASES "${releases}" PARENT_SCOPE)
 endfunction()
 chromaquiz_read_news()
+
+# The Debian changelog's newest entry packages this version: a release that forgets it
+# would build a package with the last version's number.
+function(chromaquiz_check_debian_changelog)
+    set(changelog ${PROJECT_SOURCE_DIR}/packaging/debian/changelog)
+    if(NOT EXISTS ${changelog})
+        return()
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${changelog})
+    file(STRINGS ${changelog} newest LIMIT_COUNT 1)
+    if(NOT newest MATCHES "^chromaquiz \\(([0-9]+:)?([^)]+)-[^-)]+\\)")
+        message(FATAL_ERROR "packaging/debian/changelog: no version in its first line: \"${newest}\"")
+    endif()
+    if(NOT CMAKE_MATCH_2 STREQUAL PROJECT_VERSION)
+        message(FATAL_ERROR "packaging/debian/changelog: the newest entry is for \"${CMAKE_MATCH_2}\", the project's version is ${PROJECT_VERSION}")
+    endif()
+endfunction()
+chromaquiz_check_debian_changelog()

@@ -12,9 +12,9 @@ command -v dpkg-buildflags >/dev/null || { echo "dpkg-buildflags is not installe
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-jobs=$(nproc)
-[[ " ${DEB_BUILD_OPTIONS:-} " =~ \ parallel=([0-9]+)\  ]] && jobs=${BASH_REMATCH[1]}
+jobs=$("$source/tools/jobs")
 eval "$(dpkg-buildflags --export=sh)"
+# shellcheck disable=SC2153  # set by dpkg-buildflags' export above
 export CXXFLAGS="$CXXFLAGS $CPPFLAGS"
 echo "CXXFLAGS=$CXXFLAGS"
 echo "LDFLAGS=$LDFLAGS"

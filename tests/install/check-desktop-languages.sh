@@ -14,7 +14,7 @@ for ts in "$source"/ui/translations/chromaquiz_*.ts; do
     language=${ts##*/chromaquiz_}
     language=${language%.ts}
     for key in Name GenericName Comment Keywords; do
-        grep -q "^$key\[$language\]=." "$desktop" || { echo "desktop entry lacks $key[$language]"; status=1; }
+        grep -q "^$key\[$language\]=." "$desktop" || { echo "desktop entry lacks ${key}[$language]"; status=1; }
     done
     # Each element once per English one: the component's name and summary, the
     # description's paragraphs and the screenshot's caption (not the developer's name).

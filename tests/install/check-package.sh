@@ -34,12 +34,32 @@ for needed in libc6 libqt6widgets6 libstdc++6 fonts-liberation2; do
     grep -q "$needed" <<<"$(field Depends)" || { echo "Depends lacks $needed"; exit 1; }
 done
 grep -q qt6-wayland <<<"$(field Recommends)" || { echo "Recommends lacks qt6-wayland"; exit 1; }
-# Faces for the scripts of the game's languages: Arabic, Persian and Hebrew, then Han, kana
-# and Hangul, then Devanagari, Bengali and Thai.
-for face in fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-beng-extra fonts-thai-tlwg; do
-    grep -q "$face" <<<"$(field Recommends)" || { echo "Recommends lacks $face"; exit 1; }
+# The face each script of the game's languages wants most, the first of its list in the
+# game's table (the function that names each script's faces), must come from a package
+# the game Recommends: without it a player of the package gets no face for that script.
+# A package that is a set of faces (fonts-thai-tlwg) brings them by its Depends, a level
+# or two down. Only font packages are followed: the rest (fontconfig) brings faces of its own.
+names() { sed 's/([^)]*)//g; s/[[:space:]]//g; s/[,|]/\n/g' | grep .; }
+# shellcheck disable=SC2016  # dpkg-query's own ${Field}, not the shell's
+depends() { { xargs dpkg-query -W -f='${Depends},' 2>/dev/null || true; } | names; }
+recommended=$(field Recommends | names)
+brought=$recommended
+while brought=$(grep '^fonts-' <<<"$brought" | depends | grep '^fonts-' | grep -vxF "$recommended"); do
+    recommended+=$'\n'$brought
 done
-[ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || { echo "no maintainer or description"; exit 1; }
+mapfile -t wanted < <(sed -n '/^QStringList scriptfamilies(/,/^}/s/^ *return {"\([^"]*\)".*/\1/p' "$here"/../../ui/*.cpp |
+    sort -u)
+[ ${#wanted[@]} -gt 0 ] || { echo "no script faces found in the game's table"; exit 1; }
+for face in "${wanted[@]}"; do
+    mapfile -t files < <(fc-list --format='%{file}\n' ":family=$face")
+    [ ${#files[@]} -gt 0 ] || { echo "$face is not installed here, so its package cannot be told"; exit 1; }
+    # dpkg -S: "package[, package...]: file".
+    from=$(dpkg -S "${files[@]}" 2>/dev/null | sed 's/: .*//; s/, /\n/g' | sort -u)
+    package=$(grep -xF "$recommended" <<<"$from" | head -n 1) ||
+        { echo "$face comes from ${from//$'\n'/ }, which the package does not recommend"; exit 1; }
+    echo "$face: $package"
+done
+if [ -z "$(field Maintainer)" ] || [ -z "$(field Description)" ]; then echo "no maintainer or description"; exit 1; fi
 
 grep -q " ./usr/bin/" <<<"$contents" && { echo "the package has a /usr/bin, not only /usr/games"; exit 1; }
 doc() { dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/doc/chromaquiz/$1" | gzip -dc | head -n 1; }

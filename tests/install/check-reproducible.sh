@@ -18,8 +18,7 @@ variations=-all,+build_path,+time,+timezone,+locales,+umask,+home,+exec_path,+en
 diff_options=(--no-diffoscope)
 command -v diffoscope >/dev/null && diff_options=()
 
-jobs=$(nproc)
-[[ " ${DEB_BUILD_OPTIONS:-} " =~ \ parallel=([0-9]+)\  ]] && jobs=${BASH_REMATCH[1]}
+jobs=$("$tree/tools/jobs")
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 # Its own jobs, not a share of those of a make it runs under.

@@ -5,7 +5,8 @@
 # which runs the build's program even from a path that needs quoting, with the icon beside it,
 # and both named in the output with the way to remove them. Its own copies from an earlier run
 # it replaces; an entry and icon it did not write (an installed game's) it leaves as they
-# are, says so in one line and plays anyway.
+# are, says so in one line and plays anyway. Where it has no data folder to write into (no
+# HOME, HOME a file) it plays anyway too, saying why in one line.
 # Usage: check-run-from-tree.sh SOURCE_DIR PROGRAM
 set -euo pipefail
 source=$1 program=$2
@@ -19,7 +20,9 @@ for build in "${builds[@]}"; do
 done
 
 fail() { echo "$case: $*"; exit 1; }
-play() { output=$(XDG_DATA_HOME=$data "$source/tools/run-from-tree" "$1" --version); }
+# The environment of the run: the data folder, or what stands in for HOME.
+environment=()
+play() { output=$(env "${environment[@]}" "$source/tools/run-from-tree" "$1" --version 2>&1) || fail "status $?: $output"; }
 
 # The program as the desktop entry format reads Exec: string escapes first, then the
 # quoted argument's own.
@@ -53,17 +56,37 @@ expect_written() {
 expect_left() {
     cmp "$entry" "$tmp/installed.desktop" || fail "the installed entry was overwritten"
     cmp "$icon" "$source/desktop/$id.svg" || fail "the installed icon was overwritten"
-    [ "$(grep -cF "$entry" <<<"$output")" = 1 ] && grep -F "$entry" <<<"$output" | grep -qF "$icon" ||
+    { [ "$(grep -cF "$entry" <<<"$output")" = 1 ] && grep -F "$entry" <<<"$output" | grep -qF "$icon"; } ||
         fail "no one line names both files it left: $output"
     ! grep -q "^remove them" <<<"$output" || fail "the output says to remove what it did not write: $output"
 }
 
+# No data folder at all: one line says why, no line claims a file, and nothing was
+# written by this run, neither in the test's folder nor beside the tools, where a
+# data folder made of an empty HOME would land.
+expect_unwritten() {
+    [ "$(grep -c "No desktop entry written" <<<"$output")" = 1 ] || fail "no one line says why nothing was written: $output"
+    ! grep -q "named on the desktop by" <<<"$output" || fail "the output claims files it did not write: $output"
+    local made
+    made=$(find "$tmp" "$source"/.local -newer "$tmp/started" -name "$id.*" 2>/dev/null || true)
+    [ -z "$made" ] || fail "written after all: $made"
+}
+
 # What the data folder holds before the run: nothing, make run's own copies from another
-# build, or what `make install prefix=~/.local` puts there.
+# build, or what `make install prefix=~/.local` puts there; or no HOME, or HOME a file.
 sed 's/^Exec=.*/Exec=chromaquiz/' "$source/desktop/$id.desktop" >"$tmp/installed.desktop"
 before() {
     case $1 in
         nothing) ;;
+        no-home) environment=(-u HOME -u XDG_DATA_HOME) ;;
+        home-a-file)
+            touch "$tmp/home-a-file"
+            environment=(-u XDG_DATA_HOME HOME="$tmp/home-a-file")
+            ;;
+        data-a-file)
+            touch "$tmp/data-a-file"
+            environment=(XDG_DATA_HOME="$tmp/data-a-file")
+            ;;
         own) play "${builds[1]}" ;;
         installed)
             mkdir -p "$(dirname "$entry")" "$(dirname "$icon")"
@@ -78,15 +101,20 @@ cases=(
     "an empty data folder|nothing|written"
     "its own copies from an earlier run of another build|own|written"
     "an installed entry and icon|installed|left"
+    "no HOME and no XDG_DATA_HOME|no-home|unwritten"
+    "HOME a file|home-a-file|unwritten"
+    "XDG_DATA_HOME a file|data-a-file|unwritten"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r case state expected <<<"$row"
     data=$tmp/data-$state
     entry=$data/applications/$id.desktop
     icon=$data/icons/hicolor/scalable/apps/$id.svg
+    environment=(XDG_DATA_HOME="$data")
     before "$state"
+    touch "$tmp/started"
     play "${builds[0]}"
     grep -qx "chromaquiz .*" <<<"$output" || fail "the program did not run: $output"
-    if [ "$expected" = written ]; then expect_written "${builds[0]}"; else expect_left; fi
+    "expect_$expected" "${builds[0]}"
     echo "$case: as it should be"
 done

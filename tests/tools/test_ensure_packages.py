@@ -13,23 +13,31 @@ import unittest
 SOURCE = None
 
 # Each fake records its command line, one line a call, and answers from FAKE_INSTALLED
-# and FAKE_ARCHIVE (names separated by spaces).
+# and FAKE_ARCHIVE (names separated by spaces); the package lists are in FAKE_LISTS.
+# apt-get satisfy takes each argument as apt does, the first alternative the archive has,
+# and records what it installed.
 FAKES = {
     "dpkg-query": r"""
 package=${!#}
 case " $FAKE_INSTALLED " in *" $package "*) printf 'install ok installed' ;; *) exit 1 ;; esac
 """,
-    "apt-cache": r"""
-echo "apt-cache $*" >>"$FAKE_LOG"
-package=${!#}
-case " $FAKE_ARCHIVE " in *" $package "*) echo "Package: $package" ;; *) exit 100 ;; esac
+    "apt-config": r"""
+echo "lists='$FAKE_LISTS/'"
 """,
     "apt-get": r"""
 echo "apt-get $*" >>"$FAKE_LOG"
 [ "$1" = update ] && exit 0
-for package in "${@:5}"; do
-    case " $FAKE_ARCHIVE " in *" $package "*) ;; *) echo "E: Unable to locate package $package" >&2; exit 100 ;; esac
+chosen=()
+for entry in "${@:5}"; do
+    found=
+    for package in ${entry//|/ }; do
+        case " $FAKE_ARCHIVE " in *" $package "*) found=$package; break ;; esac
+    done
+    [ -n "$found" ] || { echo " satisfy:command-line : Depends: ${entry// |/ but it is not installable or}" \
+        "but it is not installable" >&2; echo "E: Unable to correct problems" >&2; exit 100; }
+    chosen+=("$found")
 done
+echo "installed: ${chosen[*]}" >>"$FAKE_LOG"
 """,
     "sudo": r"""
 echo "sudo" >>"$FAKE_LOG"
@@ -61,19 +69,28 @@ class WithApt(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.folder)
         write_fakes(self.folder)
         self.log = os.path.join(self.folder, "calls")
+        self.lists = os.path.join(self.folder, "lists")
+        os.mkdir(self.lists)
+        open(os.path.join(self.lists, "deb.debian.org_debian_dists_bookworm_main_binary-amd64_Packages"), "w").close()
 
-    def ensure(self, entries, installed=(), archive=(), uid=0, extra_env=None):
+    def ensure(self, entries, installed=(), archive=(), uid=0, extra_env=None, output=None):
+        """Runs tools/ensure-packages; with output, its output goes into the calls' log."""
         env = outside_a_package_build()
-        env.update(PATH=f"{self.folder}:{os.environ['PATH']}", FAKE_LOG=self.log,
+        env.update(PATH=f"{self.folder}:{os.environ['PATH']}", FAKE_LOG=self.log, FAKE_LISTS=self.lists,
                    FAKE_INSTALLED=" ".join(installed), FAKE_ARCHIVE=" ".join(archive), FAKE_UID=str(uid),
                    **(extra_env or {}))
-        result = subprocess.run([os.path.join(SOURCE, "tools", "ensure-packages"), *entries], env=env,
-                                capture_output=True, text=True, timeout=30)
+        command = [os.path.join(SOURCE, "tools", "ensure-packages"), *entries]
+        if output:
+            with open(self.log, "a") as log:
+                result = subprocess.run(command, env=env, stdout=log, stderr=subprocess.STDOUT, text=True,
+                                        timeout=30)
+        else:
+            result = subprocess.run(command, env=env, capture_output=True, text=True, timeout=30)
         calls = []
         if os.path.exists(self.log):
             with open(self.log) as log:
                 calls = log.read().splitlines()
-        installs = [call.split()[5:] for call in calls if call.startswith("apt-get install")]
+        installs = [call.split()[1:] for call in calls if call.startswith("installed:")]
         return result, calls, installs
 
     def test_installs_the_name_the_release_has(self):
@@ -96,7 +113,7 @@ class WithApt(unittest.TestCase):
 
     def test_an_ordinary_user_installs_through_sudo_and_root_without(self):
         _, calls, _ = self.ensure(["cmake"], archive=["cmake"], uid=1000)
-        self.assertEqual(calls[-2:], ["sudo", "apt-get install -y -q --no-install-recommends cmake"])
+        self.assertEqual(calls[-3:-1], ["sudo", "apt-get satisfy -y -q --no-install-recommends cmake"])
         os.remove(self.log)
         _, calls, _ = self.ensure(["cmake"], archive=["cmake"], uid=0)
         self.assertNotIn("sudo", calls)
@@ -114,8 +131,31 @@ class WithApt(unittest.TestCase):
         result, calls, installs = self.ensure(["libfoo1t64|libfoo1"], archive=[])
         self.assertNotEqual(result.returncode, 0)
         self.assertIn("apt-get update -q", calls, "a stale package list was not refreshed first")
-        self.assertEqual(installs[-1], ["libfoo1t64"])
-        self.assertIn("Unable to locate package libfoo1t64", result.stderr)
+        self.assertIn("apt-get satisfy -y -q --no-install-recommends libfoo1t64 | libfoo1", calls)
+        self.assertEqual(installs, [])
+        self.assertIn("libfoo1t64 but it is not installable", result.stderr)
+
+    def test_it_says_what_is_missing_and_why_before_any_sudo(self):
+        # A password prompt must not come unexplained, not even for the update of a fresh
+        # machine's missing package lists.
+        cases = [("with package lists", True), ("a fresh machine without package lists", False)]
+        for name, lists in cases:
+            with self.subTest(name):
+                if os.path.exists(self.log):
+                    os.remove(self.log)
+                for listed in os.listdir(self.lists):
+                    os.remove(os.path.join(self.lists, listed))
+                if lists:
+                    open(os.path.join(self.lists, "main_binary-amd64_Packages"), "w").close()
+                result, calls, installs = self.ensure(["cmake", "libfoo1t64|libfoo1"], archive=["cmake", "libfoo1"],
+                                                      uid=1000, output=True)
+                self.assertEqual(result.returncode, 0, calls)
+                self.assertEqual(installs, [["cmake", "libfoo1"]])
+                self.assertIn("sudo", calls)
+                said = [line for line in calls[:calls.index("sudo")] if "sudo" in line and "cmake" in line]
+                self.assertTrue(said, f"no line names what is missing and sudo before the first sudo: {calls}")
+                self.assertIn("libfoo1t64 | libfoo1", said[0])
+                self.assertEqual("apt-get update -q" in calls, not lists, calls)
 
 
 class WithoutApt(unittest.TestCase):
