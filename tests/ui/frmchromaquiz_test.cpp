@@ -765,7 +765,7 @@ void TestWindow::aClickAnywhereOnAChipChoosesItsColour()
     QVERIFY(game.show());
     auto [option, other] = optionandanother(game, colour, false);
     // The chips keep their places, mirrored in a right-to-left language.
-    const QRect place = places::opt.at(static_cast<std::size_t>(colorvalue(colour) - 1)).rect<QRect>();
+    const auto place = places::opt.at(static_cast<std::size_t>(colorvalue(colour) - 1)).rect<QRect>();
     QCOMPARE(option->geometry(), QStyle::visualRect(direction, option->parentWidget()->rect(), place));
     QTest::mouseClick(option, Qt::LeftButton, {}, {x, option->height() / 2});
     QVERIFY(option->isChecked());
