@@ -26,8 +26,8 @@ constexpr auto help = "Find the hidden code of three coloured pegs in ten checks
                       "  -h, --help     print this help and exit\n"
                       "      --version  print the version and exit\n"
                       "\n"
-                      "Without an option the game opens its window, which Ctrl+Q or Alt+X leaves; see\n"
-                      "chromaquiz(6) for how to play.\n";
+                      "Without an option the game opens its window, where F1 shows how to play and\n"
+                      "Ctrl+Q or Alt+X leaves; see chromaquiz(6) for every key.\n";
 
 // Status 2 for a command line the program does not take, as the shells' own tools do.
 constexpr int statusRefused = 2;

@@ -3,6 +3,7 @@
 #include "frmchromaquiz.h"
 
 #include "accessibility.h"
+#include "buttons.h"
 #include "fonts.h"
 #include "hintlog.h"
 #include "language.h"
@@ -15,6 +16,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
@@ -36,22 +38,21 @@ const std::array<const char *, intPegs> framecaptions{
 };
 static_assert(places::fraPeg.size() == intPegs && places::lblO.size() == intPegs);
 
-// The key the desktops teach for leaving a program, also where the platform names none.
-QList<QKeySequence> quitkeys()
+// The keys the desktops teach for a standard action, also where the platform names none.
+QList<QKeySequence> standardkeys(QKeySequence::StandardKey action, const QKeySequence &fallback)
 {
-    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    QList<QKeySequence> keys = QKeySequence::keyBindings(action);
     if (keys.isEmpty()) {
-        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+        keys.append(fallback);
     }
     return keys;
 }
 
 QPushButton *makebutton(const QString &strCaption, const char *name, const Place &place, QWidget *parent)
 {
-    auto *button = new QPushButton(strCaption, parent);
+    auto *button = new CommandButton(strCaption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(place.rect<QRect>());
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -150,9 +151,13 @@ void frmChromaquiz::setupcontrols()
     cmdExit = makebutton(tr("E&xit"), "cmdExit", places::cmdExit, this);
     connect(cmdExit, &QPushButton::clicked, this, &frmChromaquiz::cmdExit_Click);
     auto *quit = new QAction(this);
-    quit->setShortcuts(quitkeys());
+    quit->setShortcuts(standardkeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     addAction(quit);
     connect(quit, &QAction::triggered, this, &frmChromaquiz::cmdExit_Click);
+    auto *help = new QAction(this);
+    help->setShortcuts(standardkeys(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    addAction(help);
+    connect(help, &QAction::triggered, this, &frmChromaquiz::showhelp);
 }
 
 void frmChromaquiz::setupfocus()
@@ -201,7 +206,18 @@ void frmChromaquiz::cmdExit_Click()
 
 void frmChromaquiz::showmessage(const std::string &strMessage)
 {
-    QMessageBox box(QMessageBox::NoIcon, strTitle, messagefor(strMessage), QMessageBox::Ok, this);
+    showbox(messagefor(strMessage));
+}
+
+// The window's own box, not the engine's: the game goes on as it was once it is closed.
+void frmChromaquiz::showhelp()
+{
+    showbox(helptext());
+}
+
+void frmChromaquiz::showbox(const QString &strText)
+{
+    QMessageBox box(QMessageBox::NoIcon, strTitle, strText, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     // GNOME's and KDE's themes give dialog buttons icons; the game's box has none.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
@@ -242,6 +258,18 @@ void frmChromaquiz::endprogram()
 {
     // Closing the only window ends the event loop with status 0, as the close control does.
     close();
+}
+
+bool frmChromaquiz::event(QEvent *event)
+{
+    // A key held down repeats: no access key or shortcut acts on the repeats, so that one
+    // press checks one guess however long the key stays down. Taken here, a repeat goes on
+    // to the focused control as a plain key, which moves nothing but what arrows move.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void frmChromaquiz::closeEvent(QCloseEvent *event)

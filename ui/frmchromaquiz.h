@@ -36,6 +36,7 @@ public:
     [[nodiscard]] const GameState &state() const { return game; }
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -46,6 +47,8 @@ private:
     void cmdCheckGuess_Click();
     void cmdGiveUp_Click();
     void cmdExit_Click();
+    void showhelp();
+    void showbox(const QString &strText);
     [[nodiscard]] QString messagefor(const std::string &strMessage) const;
     [[nodiscard]] QString hintfor(const std::string &strLine) const;
 

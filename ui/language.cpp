@@ -202,4 +202,29 @@ QString messagetext(const std::string &strMessage)
     return message != messages.end() ? translated(*message) : QString::fromStdString(strMessage);
 }
 
+QString helptext()
+{
+    const auto help = [](const char *strEnglish) {
+        return QCoreApplication::translate("help", strEnglish);
+    };
+    const QStringList paragraphs{
+        //: The help box's heading.
+        help(QT_TRANSLATE_NOOP("help", "How to play")),
+        help(QT_TRANSLATE_NOOP("help", "The game hides a code of three coloured pegs. Choose a colour for each peg, "
+                                       "then press Check Guess.")),
+        //: Name the two counts as the hint line does in your language, without the colon.
+        help(QT_TRANSLATE_NOOP("help", "Each check that does not win adds a hint line. Pegs correct counts the pegs "
+                                       "of your guess that have the right colour in the right place. Colors Correct "
+                                       "counts the pegs of your guess whose colour is in the code, wherever they "
+                                       "stand; a peg in its right place counts in both.")),
+        //: "Last Guess" is the warning's own text.
+        help(QT_TRANSLATE_NOOP("help", "You have ten checks. After the ninth the game warns you with Last Guess; a "
+                                       "tenth that misses shows the code and ends the game, as giving up does.")),
+        //: %1 is the version.
+        help(QT_TRANSLATE_NOOP("help", "Chromaquiz %1, free software under the MIT licence."))
+            .arg(QStringLiteral(CHROMAQUIZ_VERSION)),
+    };
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
 } // namespace chromaquiz

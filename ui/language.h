@@ -45,4 +45,9 @@ void installlanguage();
 // unchanged.
 [[nodiscard]] QString messagetext(const std::string &strMessage);
 
+// How to play, in the player's language: what the game hides, what the two counts of a hint
+// line count, the ten checks and the warning before the last, then the version and the
+// licence; paragraphs parted by a blank line.
+[[nodiscard]] QString helptext();
+
 } // namespace chromaquiz

@@ -40,18 +40,6 @@ double contrastratio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Black or white, whichever contrasts more with the background: at least 4.58:1 on any.
-QColor inkfor(const QColor &background)
-{
-    return contrastratio(background, Qt::black) >= contrastratio(background, Qt::white) ? Qt::black : Qt::white;
-}
-
-// Whether a control shows its focus: it has it, and the keyboard moved it in that window.
-bool showsfocus(const QStyleOption &option)
-{
-    return option.state.testFlag(QStyle::State_HasFocus) && option.state.testFlag(QStyle::State_KeyboardFocusChange);
-}
-
 QColor frombgr(std::uint32_t bgr)
 {
     return {static_cast<int>(bgr & 0xFFU), static_cast<int>((bgr >> 8U) & 0xFFU),
@@ -132,6 +120,16 @@ int arrowstep(const QKeyEvent &key)
 
 } // namespace
 
+QColor inkfor(const QColor &background)
+{
+    return contrastratio(background, Qt::black) >= contrastratio(background, Qt::white) ? Qt::black : Qt::white;
+}
+
+bool showsfocus(const QStyleOption &option)
+{
+    return option.state.testFlag(QStyle::State_HasFocus) && option.state.testFlag(QStyle::State_KeyboardFocusChange);
+}
+
 bool islight(const QPalette &palette)
 {
     return palette.color(QPalette::Window).lightness() > palette.color(QPalette::WindowText).lightness();
@@ -186,6 +184,11 @@ void IndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption 
 
 QRect IndicatorStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
+    // The whole chip takes the click, not only its indicator and caption: the chip is what
+    // the player sees as the option.
+    if (element == SE_RadioButtonClickRect) {
+        return option->rect;
+    }
     const QRect rect = QProxyStyle::subElementRect(element, option, widget);
     return element == SE_RadioButtonIndicator ? setin(rect, option->direction) : rect;
 }

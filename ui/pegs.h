@@ -12,8 +12,16 @@
 #include <cstdint>
 
 class QRadioButton;
+class QStyleOption;
 
 namespace chromaquiz {
+
+// Black or white, whichever contrasts more with the background: at least 4.58:1 on any. The
+// window's every mark of the keyboard's focus is drawn in it.
+[[nodiscard]] QColor inkfor(const QColor &background);
+
+// Whether a control shows its focus: it has it, and the keyboard moved it in that window.
+[[nodiscard]] bool showsfocus(const QStyleOption &option);
 
 // Whether the palette's windows are lighter than their text.
 [[nodiscard]] bool islight(const QPalette &palette);
@@ -27,7 +35,7 @@ void paintpeg(QWidget &widget, PegColor intColor);
 // The application's style, but for radio indicators: those it draws in black or white,
 // whichever contrasts more with the widget's own background, so that a peg's option reads on
 // its chip in any desktop palette (a palette's base colour may match the chip), and set in from
-// the chip's edge so that the chip shows all round them.
+// the chip's edge so that the chip shows all round them. A click anywhere on the chip chooses.
 class IndicatorStyle final : public QProxyStyle {
     Q_OBJECT
 

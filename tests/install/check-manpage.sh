@@ -2,7 +2,7 @@
 # Copyright (c) 2026 The Chromaquiz developers
 # SPDX-License-Identifier: MIT
 # The manual page renders without a warning from man or groff, and describes every
-# option that the program's own --help lists. Usage: check-manpage.sh PAGE PROGRAM
+# option and key that the program's own --help lists. Usage: check-manpage.sh PAGE PROGRAM
 set -euo pipefail
 page=$1 program=$2
 scratch=$(mktemp -d)
@@ -29,4 +29,11 @@ options_section=$(sed -n '/^OPTIONS$/,/^[A-Z]/p' "$scratch/page")
 for option in "${options[@]}"; do
     grep -qe "$option" <<<"$options_section" || { echo "the manual page does not describe $option"; exit 1; }
 done
-echo "manual page ok: renders cleanly, describes ${options[*]}"
+# The keys the help names are the manual's too.
+mapfile -t keys < <(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$program" --help |
+                    grep -oE '(\<(Ctrl|Alt|Shift)\+[A-Z]\>)|(\<F[0-9]{1,2}\>)' | sort -u)
+description=$(sed -n '/^DESCRIPTION$/,/^OPTIONS$/p' "$scratch/page")
+for key in "${keys[@]}"; do
+    grep -qwF -e "$key" <<<"$description" || { echo "the manual page does not describe the key $key"; exit 1; }
+done
+echo "manual page ok: renders cleanly, describes ${options[*]} and the keys ${keys[*]}"

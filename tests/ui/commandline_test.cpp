@@ -151,7 +151,7 @@ void CommandLineTest::help()
     QCOMPARE(outcome.errors, QByteArray());
     const QString output = QString::fromUtf8(outcome.output);
     QVERIFY2(output.startsWith(QStringLiteral("Usage: chromaquiz ")), qPrintable(output));
-    for (const auto *option : {"  -h, --help ", "      --version ", "Ctrl+Q"}) {
+    for (const auto *option : {"  -h, --help ", "      --version ", "Ctrl+Q", "F1"}) {
         QVERIFY2(output.contains(QString::fromLatin1(option)), option);
     }
 }

@@ -6,6 +6,7 @@
 #include "applicationstate.h"
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
+#include "language.h"
 #include "messageboxes.h"
 #include "places.h"
 #include "scoring.h"
@@ -79,6 +80,55 @@ QString hintfor(const QStringList &guess)
     return QString::fromStdString(hintline(intPCorrect, intCCorrect));
 }
 
+// A key held down as a keyboard repeats it: the press, then each repeat as a release and a
+// press marked as repeated, a little further apart than a button's animated click lasts, then
+// the release. Each goes to whichever control has the focus by then, in the window made
+// active again should a message box have taken that away.
+void hold(const Game &game, const QString &key, int intRepeats)
+{
+    const QKeyCombination combination = QKeySequence::fromString(key)[0];
+    const auto code = static_cast<char32_t>(combination.key());
+    const QString text = QChar::isLetter(code) ? QString::fromUcs4(&code, 1).toLower()
+                         : QTest::keyToAscii(combination.key()) != 0
+                             ? QString(QChar::fromLatin1(QTest::keyToAscii(combination.key())))
+                             : QString();
+    const auto send = [&](bool press, bool repeat) {
+        if (!game.window->isActiveWindow()) {
+            game.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(game.window.get()));
+        }
+        QTest::simulateEvent(QApplication::focusWidget(), press, combination.key(), combination.keyboardModifiers(),
+                             text, repeat);
+    };
+    send(true, false);
+    for (int i = 0; i < intRepeats; ++i) {
+        QTest::qWait(150);
+        send(false, true);
+        send(true, true);
+    }
+    send(false, false);
+    // Long enough for an access key's animated click to end.
+    QTest::qWait(200);
+}
+
+// The pixels of the window on the screen, as its backing store holds them, that differ from
+// the window drawn whole afresh.
+qsizetype differingonscreen(QWidget &window)
+{
+    const QImage onscreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (onscreen.size() != drawn.size()) {
+        return qsizetype{drawn.width()} * drawn.height();
+    }
+    qsizetype differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            differing += onscreen.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
 } // namespace
 
 class TestWindow : public QObject {
@@ -94,8 +144,14 @@ private slots:
     void choosingAgainInAFrameReplacesOnlyThatPeg();
     void fixedWindowOffersNoMaximiseButKeepsItsOtherControls();
     void darkSchemeBringsADarkPaletteWhereTheToolkitGivesALightOne();
+    void movingTheFocusLeavesNoRingBehindOnScreen_data();
+    void movingTheFocusLeavesNoRingBehindOnScreen();
     void keyboard_data();
     void keyboard();
+    void keysPressTheFocusedButtonOncePerPress_data();
+    void keysPressTheFocusedButtonOncePerPress();
+    void helpSaysHowToPlayAndLeavesTheGameAsItWas_data();
+    void helpSaysHowToPlayAndLeavesTheGameAsItWas();
     void games_data();
     void games();
     void messagesSitOverTheWindowWithNoButtonIcon_data();
@@ -236,6 +292,40 @@ void TestWindow::darkSchemeBringsADarkPaletteWhereTheToolkitGivesALightOne()
 #endif
 }
 
+void TestWindow::movingTheFocusLeavesNoRingBehindOnScreen_data()
+{
+    QTest::addColumn<QString>("start"); // keys that put the focus where the move starts
+    QTest::addColumn<QString>("move");
+
+    const auto row = [](const char *name, const char *start, const char *move) {
+        QTest::newRow(name) << start << move;
+    };
+    row("down moves the ring to the next option", "Alt+S", "Down");
+    row("up moves it back", "Alt+S Down Down", "Up");
+    row("tab takes it to the next frame", "Alt+F", "Tab");
+    row("shift-tab takes it to the frame before", "Alt+T", "Shift+Tab");
+    row("an access key takes it to another frame", "Alt+F", "Alt+T");
+    row("tab takes it from the last frame to a button", "Alt+T", "Tab");
+    row("tab takes it from button to button", "Alt+T Tab", "Tab");
+    row("shift-tab takes it from a button into a frame", "Alt+T Tab", "Shift+Tab");
+}
+
+// What the player sees is what was painted where something changed, not the window drawn
+// whole as a grab draws it: a control that loses the focus must have its ring painted out.
+void TestWindow::movingTheFocusLeavesNoRingBehindOnScreen()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, move);
+    const Game game;
+    QVERIFY(game.show());
+    press(game, start);
+    QTRY_COMPARE(differingonscreen(*game.window), qsizetype{0});
+    const QWidget *from = QApplication::focusWidget();
+    press(game, move);
+    QVERIFY(QApplication::focusWidget() != from);
+    QTRY_COMPARE(differingonscreen(*game.window), qsizetype{0});
+}
+
 void TestWindow::keyboard_data()
 {
     QTest::addColumn<QString>("chosen"); // options selected from code before the keys
@@ -284,6 +374,118 @@ void TestWindow::keyboard()
     press(game, keys);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     QCOMPARE(game.order(), order);
+}
+
+void TestWindow::keysPressTheFocusedButtonOncePerPress_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("key"); // "double click" clicks twice in a row with the mouse
+    QTest::addColumn<int>("repeats"); // of the key held down
+    QTest::addColumn<QStringList>("pressed");
+    QTest::addColumn<QString>("focusafter");
+
+    const auto row = [](const char *name, const char *focus, const char *key, int repeats, const QStringList &pressed,
+                        const char *focusafter) {
+        QTest::newRow(name) << focus << key << repeats << pressed << focusafter;
+    };
+    for (const char *button : {"cmdCheckGuess", "cmdGiveUp", "cmdExit"}) {
+        for (const char *key : {"Return", "Num+Enter"}) {
+            const QByteArray name = QStringLiteral("%1 presses a focused %2")
+                                        .arg(QString::fromLatin1(key), QString::fromLatin1(button))
+                                        .toLatin1();
+            row(name.constData(), button, key, 0, {button}, button);
+        }
+    }
+    row("return on a focused option presses nothing", "optRed2", "Return", 0, {}, "optRed2");
+    row("keypad enter on a focused option presses nothing", "optWhite3", "Num+Enter", 0, {}, "optWhite3");
+    row("held return presses once", "cmdCheckGuess", "Return", 3, {"cmdCheckGuess"}, "cmdCheckGuess");
+    row("held keypad enter presses once", "cmdExit", "Num+Enter", 3, {"cmdExit"}, "cmdExit");
+    row("held space presses once", "cmdGiveUp", "Space", 3, {"cmdGiveUp"}, "cmdGiveUp");
+    row("held alt-g checks once", "optYellow1", "Alt+G", 3, {"cmdCheckGuess"}, "optYellow1");
+    row("held alt-i gives up once", "optYellow1", "Alt+I", 3, {"cmdGiveUp"}, "optYellow1");
+    row("held alt-x exits once", "optYellow1", "Alt+X", 3, {"cmdExit"}, "optYellow1");
+    row("held alt-t only moves the focus", "optYellow1", "Alt+T", 3, {}, "optYellow3");
+    row("held down still moves the choice each repeat", "optYellow2", "Down", 3, {}, "optWhite2");
+    row("a double click is two presses", "cmdCheckGuess", "double click", 0, {"cmdCheckGuess", "cmdCheckGuess"},
+        "cmdCheckGuess");
+}
+
+// Enter presses the button the player is on, as Space does, and nothing anywhere else; a
+// key held down presses once, where a keyboard's repeats would spend every check.
+void TestWindow::keysPressTheFocusedButtonOncePerPress()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, key);
+    QFETCH(int, repeats);
+    QFETCH(QStringList, pressed);
+    QFETCH(QString, focusafter);
+
+    const Game game;
+    QVERIFY(game.show());
+    QStringList seen;
+    for (const char *name : {"cmdCheckGuess", "cmdGiveUp", "cmdExit"}) {
+        auto *button = game.get<QPushButton>(name);
+        // Counted without the game's answer, so that a press that ends the game leaves the
+        // window there for the next.
+        QObject::disconnect(button, &QPushButton::clicked, game.window.get(), nullptr);
+        QObject::connect(button, &QPushButton::clicked, game.window.get(),
+                         [&seen, name] { seen << QString::fromLatin1(name); });
+    }
+    game.get<QWidget>(focus)->setFocus(Qt::TabFocusReason);
+    if (key == "double click") {
+        // Through the window, where the toolkit tells the second press for a double click.
+        const auto *widget = game.get<QWidget>(focus);
+        QTest::mouseDClick(game.window->windowHandle(), Qt::LeftButton, {},
+                           widget->mapTo(game.window.get(), widget->rect().center()));
+    } else {
+        hold(game, key, repeats);
+    }
+    QCOMPARE(seen, pressed);
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusafter);
+}
+
+void TestWindow::helpSaysHowToPlayAndLeavesTheGameAsItWas_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("repeats"); // of F1 held down
+
+    QTest::newRow("f1 on check guess") << "cmdCheckGuess" << 0;
+    QTest::newRow("f1 on an option") << "optGreen2" << 0;
+    QTest::newRow("f1 held down") << "cmdExit" << 3;
+}
+
+// The help is the window's own box, in the player's language, closed as every other is; the
+// game knows nothing of it.
+void TestWindow::helpSaysHowToPlayAndLeavesTheGameAsItWas()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, repeats);
+
+    const Game game;
+    QVERIFY(game.show());
+    game.click("optRed1");
+    game.get<QWidget>(focus)->setFocus(Qt::TabFocusReason);
+    const GameState before = game.window->state();
+    const MessageBoxes boxes;
+    hold(game, "F1", repeats);
+
+    QCOMPARE(boxes.seen.size(), std::size_t{1});
+    const SeenBox &box = boxes.seen.front();
+    QCOMPARE(box.text, helptext());
+    QCOMPARE(box.title, QString("Chromaquiz"));
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, 1);
+    QVERIFY(box.okbutton && box.modal);
+    QCOMPARE(box.owner, game.window.get());
+    QCOMPARE(box.spokenname, box.text);
+
+    const GameState &after = game.window->state();
+    QCOMPARE(after.intGuessCount, before.intGuessCount);
+    QCOMPARE(QList({after.intGuess1, after.intGuess2, after.intGuess3}),
+             QList({before.intGuess1, before.intGuess2, before.intGuess3}));
+    QCOMPARE(game.hints(), QString());
+    QCOMPARE(game.order(), QStringList({"Red", "Yellow", "Yellow"}));
+    QVERIFY(!game.ended());
 }
 
 void TestWindow::games_data()

@@ -1,14 +1,16 @@
 // Copyright (c) 2026 The Chromaquiz developers
 // SPDX-License-Identifier: MIT
 // The pegs' options as the window shows them: each caption in its colour on a chip it can be
-// read on, indicators that stand out from their chips, and the ring of the keyboard's focus,
-// in each desktop's palette.
+// read on, indicators that stand out from their chips, the whole chip to click, and the ring of
+// the keyboard's focus on them and on the push buttons, in each desktop's palette.
 #include "accessibility.h"
 #include "appearance.h"
 #include "applicationstate.h"
+#include "places.h"
 #include "windowdriver.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -132,10 +134,14 @@ private slots:
     static void whiteChipsToneDownBesideADarkWindow();
     static void indicatorsStandOutFromTheirChips_data();
     static void indicatorsStandOutFromTheirChips();
-    static void keyboardFocusMarksItsOptionPlainly_data();
-    static void keyboardFocusMarksItsOptionPlainly();
+    static void keyboardFocusMarksItsControlPlainly_data();
+    static void keyboardFocusMarksItsControlPlainly();
     static void indicatorsStandClearOfTheirChipsEdge_data();
     static void indicatorsStandClearOfTheirChipsEdge();
+    static void aClickAnywhereOnAChipChoosesItsColour_data();
+    static void aClickAnywhereOnAChipChoosesItsColour();
+    static void unfocusedButtonsLookAsTheStyleDrawsThem_data();
+    static void unfocusedButtonsLookAsTheStyleDrawsThem();
 
 private:
     ApplicationState before;
@@ -281,10 +287,10 @@ void TestPegs::indicatorsStandOutFromTheirChips()
     QVERIFY2(mark >= 3, qPrintable(QString::number(mark)));
 }
 
-void TestPegs::keyboardFocusMarksItsOptionPlainly_data()
+void TestPegs::keyboardFocusMarksItsControlPlainly_data()
 {
     QTest::addColumn<QPalette>("desktop");
-    QTest::addColumn<QString>("colour");
+    QTest::addColumn<QString>("control"); // a colour of the second frame, or a push button
     QTest::addColumn<bool>("checked");
 
     for (const auto &[name, palette] : desktops()) {
@@ -296,43 +302,53 @@ void TestPegs::keyboardFocusMarksItsOptionPlainly_data()
                 QTest::newRow(qPrintable(row)) << palette << colour << checked;
             }
         }
+        for (const char *button : {"cmdCheckGuess", "cmdGiveUp", "cmdExit"}) {
+            const QString row = QStringLiteral("%1, %2").arg(QString::fromLatin1(name), QString::fromLatin1(button));
+            QTest::newRow(qPrintable(row)) << palette << QString::fromLatin1(button) << false;
+        }
     }
 }
 
-// WCAG 2.4.13, focus appearance: the keyboard's focus arriving on an option changes by 3:1 or
-// more at least as many pixels as a 2 px line round the option holds, all of them nearer to
-// that option than to any other; and some of them in its indicator, where the player looks to
-// see which option the arrows will move.
-void TestPegs::keyboardFocusMarksItsOptionPlainly()
+// WCAG 2.4.13, focus appearance: the keyboard's focus arriving on a control changes by 3:1 or
+// more at least as many pixels as a 2 px line round the control holds. A button's all lie
+// within its own place; an option's are all nearer to that option than to any other, and
+// some of them in its indicator, where the player looks to see which option the arrows will
+// move.
+void TestPegs::keyboardFocusMarksItsControlPlainly()
 {
     QFETCH(QPalette, desktop);
-    QFETCH(QString, colour);
+    QFETCH(QString, control);
     QFETCH(bool, checked);
     QApplication::setPalette(desktop);
     const Game game;
     QVERIFY(game.show());
-    auto [option, other] = optionandanother(game, colour, checked);
-    auto *frame = game.get<QWidget>("fraPeg2");
-    const QImage unfocused = frame->grab().toImage();
-    option->setFocus(Qt::TabFocusReason);
-    QVERIFY(option->hasFocus());
+    const bool button = control.startsWith(QLatin1String("cmd"));
+    QWidget *focused = button ? game.get<QWidget>(control) : optionandanother(game, control, checked).first;
+    // The window starts with the focus on Check Guess, unmarked: elsewhere before the picture.
+    game.get<QWidget>("optYellow1")->setFocus(Qt::OtherFocusReason);
+    QWidget *parent = focused->parentWidget();
+    const QImage unfocused = parent->grab().toImage();
+    focused->setFocus(Qt::TabFocusReason);
+    QVERIFY(focused->hasFocus());
     // As the Tab key leaves the window: marked as focused from the keyboard, which Qt 6.11
     // no longer does for a focus set from code, whatever its reason.
     game.window->setAttribute(Qt::WA_KeyboardFocusChange);
-    const QList<QPoint> changed = changedpixels(unfocused, frame->grab().toImage());
+    const QList<QPoint> changed = changedpixels(unfocused, parent->grab().toImage());
 
-    const QRect place = option->geometry();
+    const QRect place = focused->geometry();
     const int perimeter = place.width() * place.height() - (place.width() - 4) * (place.height() - 4);
     QVERIFY2(changed.size() >= perimeter, qPrintable(QStringLiteral("%1 of %2").arg(changed.size()).arg(perimeter)));
     // The options of a frame stand 14 px apart or more.
-    const QRect nearer = place.adjusted(-6, -6, 6, 6);
+    const QRect nearer = button ? place : place.adjusted(-6, -6, 6, 6);
     for (const QPoint &pixel : changed) {
         QVERIFY2(nearer.contains(pixel), qPrintable(QStringLiteral("%1, %2").arg(pixel.x()).arg(pixel.y())));
     }
-    const QRect box = indicatorbox(option).translated(place.topLeft());
-    const auto inbox =
-        std::count_if(changed.begin(), changed.end(), [&box](const QPoint &p) { return box.contains(p); });
-    QVERIFY2(inbox >= box.width(), qPrintable(QString::number(inbox)));
+    if (auto *option = qobject_cast<QRadioButton *>(focused)) {
+        const QRect box = indicatorbox(option).translated(place.topLeft());
+        const auto inbox =
+            std::count_if(changed.begin(), changed.end(), [&box](const QPoint &p) { return box.contains(p); });
+        QVERIFY2(inbox >= box.width(), qPrintable(QString::number(inbox)));
+    }
 }
 
 void TestPegs::indicatorsStandClearOfTheirChipsEdge_data()
@@ -376,6 +392,85 @@ void TestPegs::indicatorsStandClearOfTheirChipsEdge()
             QVERIFY2(!onedge || image.pixelColor(x, y) == chip, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
         }
     }
+}
+
+void TestPegs::unfocusedButtonsLookAsTheStyleDrawsThem_data()
+{
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("mousefocus"); // focused as a click focuses it, not the keyboard
+
+    for (const auto &[name, palette] : desktops()) {
+        for (const char *button : {"cmdCheckGuess", "cmdGiveUp", "cmdExit"}) {
+            for (const bool mouse : {false, true}) {
+                const QString row =
+                    QStringLiteral("%1, %2, %3")
+                        .arg(QString::fromLatin1(name), QString::fromLatin1(button),
+                             mouse ? QStringLiteral("focused by the mouse") : QStringLiteral("unfocused"));
+                QTest::newRow(qPrintable(row)) << palette << QString::fromLatin1(button) << mouse;
+            }
+        }
+    }
+}
+
+// The ring is the keyboard's: without it a button is the toolkit's own, pixel for pixel.
+void TestPegs::unfocusedButtonsLookAsTheStyleDrawsThem()
+{
+    QFETCH(QPalette, desktop);
+    QFETCH(QString, button);
+    QFETCH(bool, mousefocus);
+    QApplication::setPalette(desktop);
+    const Game game;
+    QVERIFY(game.show());
+    auto *shown = game.get<QPushButton>(button);
+    game.get<QWidget>(mousefocus ? button : QStringLiteral("optYellow1"))->setFocus(Qt::MouseFocusReason);
+    QPushButton plain(shown->text(), game.window.get());
+    plain.setAutoDefault(false);
+    plain.setFont(shown->font());
+    plain.setGeometry(shown->geometry());
+    plain.setFocusPolicy(Qt::NoFocus);
+    const QImage drawn = shown->grab().toImage();
+    const QImage own = plain.grab().toImage();
+    QCOMPARE(drawn, own);
+}
+
+void TestPegs::aClickAnywhereOnAChipChoosesItsColour_data()
+{
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<int>("x"); // from the chip's left edge
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    for (const QString &colour : colornames) {
+        for (const int x : {1, 20, 47, 58, 78, 87}) {
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                const QString row = QStringLiteral("%1, %2 px in, %3")
+                                        .arg(colour)
+                                        .arg(x)
+                                        .arg(direction == Qt::LeftToRight ? QStringLiteral("left to right")
+                                                                          : QStringLiteral("right to left"));
+                QTest::newRow(qPrintable(row)) << colour << x << direction;
+            }
+        }
+    }
+}
+
+// The chip is the option as the player sees it, its caption only the left half of it.
+void TestPegs::aClickAnywhereOnAChipChoosesItsColour()
+{
+    QFETCH(QString, colour);
+    QFETCH(int, x);
+    QFETCH(Qt::LayoutDirection, direction);
+    QApplication::setLayoutDirection(direction);
+    const Game game;
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(game.show());
+    auto [option, other] = optionandanother(game, colour, false);
+    // The chips keep their places, mirrored in a right-to-left language.
+    const auto place = places::opt.at(static_cast<std::size_t>(colorvalue(colour) - 1)).rect<QRect>();
+    QCOMPARE(option->geometry(), QStyle::visualRect(direction, option->parentWidget()->rect(), place));
+    QTest::mouseClick(option, Qt::LeftButton, {}, {x, option->height() / 2});
+    QVERIFY(option->isChecked());
+    QCOMPARE(game.order().at(1), colour);
 }
 
 QTEST_MAIN(TestPegs)

@@ -58,8 +58,8 @@ struct Game {
         auto *widget = get<QWidget>(name);
         QTest::mouseClick(widget, Qt::LeftButton, {}, clickpoint(*widget));
     }
-    // An option takes clicks only on its indicator and caption: the indicator, which stands
-    // on the right in a right-to-left language. Anything else a little inside its left edge.
+    // An option on its indicator, which stands on the right in a right-to-left language;
+    // anything else a little inside its left edge.
     [[nodiscard]] static QPoint clickpoint(const QWidget &widget)
     {
         if (const auto *option = qobject_cast<const QRadioButton *>(&widget)) {
