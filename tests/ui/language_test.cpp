@@ -320,6 +320,57 @@ QStringList guessscoring(std::int16_t intPegs, std::int16_t intColours)
     qFatal("no guess scores %d, %d", intPegs, intColours);
 }
 
+// Where a control draws its caption's ink: what the caption adds to the control's picture,
+// told from the picture with the caption drawn in a pen that leaves no mark. Pixels, not the
+// font's own account of the text, so that what is measured is what the player sees.
+QRect inkbox(QWidget &widget)
+{
+    const QPalette kept = widget.palette();
+    QPalette unseen = kept;
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        unseen.setColor(role, Qt::transparent);
+    }
+    widget.setPalette(unseen);
+    const QImage bare = widget.grab().toImage();
+    widget.setPalette(kept);
+    const QImage drawn = widget.grab().toImage();
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != bare.pixel(x, y)) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// The room, in pixels, the caption leaves on each side that some frame closes: a button's
+// outline, which the style draws on the button's outermost pixels, all round; an option's
+// chip at the end away from its indicator, which the chip ends on. Labels and the frames'
+// titles stand on their edge by design, with nothing drawn beside them.
+std::map<QString, int> captionroom(QWidget &widget)
+{
+    const QRect ink = inkbox(widget);
+    if (ink.isNull()) {
+        return {};
+    }
+    const int left = ink.left();
+    const int right = widget.width() - 1 - ink.right();
+    if (qobject_cast<QPushButton *>(&widget) != nullptr) {
+        constexpr int outline = 1;
+        return {{"left", left - outline},
+                {"right", right - outline},
+                {"top", ink.top() - outline},
+                {"bottom", widget.height() - 1 - ink.bottom() - outline}};
+    }
+    if (qobject_cast<QRadioButton *>(&widget) != nullptr) {
+        return widget.isRightToLeft() ? std::map<QString, int>{{"left", left}}
+                                      : std::map<QString, int>{{"right", right}};
+    }
+    return {};
+}
+
 } // namespace
 
 class TestLanguages : public QObject {
@@ -343,6 +394,8 @@ private slots:
     void everyCaptionFitsItsControl();
     void noMarkIsCutByItsControlsTopOrBottom_data();
     void noMarkIsCutByItsControlsTopOrBottom();
+    void noCaptionCrowdsItsFrame_data();
+    void noCaptionCrowdsItsFrame();
     void nineWidestHintLinesFitTheLog_data();
     void nineWidestHintLinesFitTheLog();
     void accessKeysAreUniqueAndReachTheirControls_data();
@@ -514,7 +567,11 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("it", "it", 1, 2, "Al posto giusto: 1 Colori giusti: 2");
     row("pl", "pl", 1, 2, "Na miejscu: 1 Dobre kolory: 2");
     row("tr", "tr", 1, 2, "Yeri doğru: 1 Rengi doğru: 2");
-    row("ru", "ru", 1, 2, "На месте: 1 Верный цвет: 2");
+    // The colour half agrees with its count; the few and many forms both take the
+    // genitive plural a label before its number takes.
+    row("ru", "ru", 1, 2, "На месте: 1 Верных цветов: 2");
+    row("ru: one colour is singular", "ru", 0, 1, "На месте: 0 Верный цвет: 1");
+    row("ru: no colour is plural", "ru", 0, 0, "На месте: 0 Верных цветов: 0");
     // A label and its number, which reads the same whatever the count.
     row("uk", "uk", 1, 2, "На місці: 1 Правильний колір: 2");
     row("uk: the few and many forms", "uk", 0, 3, "На місці: 0 Правильний колір: 3");
@@ -526,15 +583,24 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("ja", "ja", 1, 2, "位置も正解：1、色が正解：2");
     row("zh_CN", "zh_CN", 1, 2, "位置正确：1，颜色正确：2");
     row("ko", "ko", 1, 2, "자리 맞음: 1, 색 맞음: 2");
-    row("nl", "nl", 1, 2, "Goede plek: 1 Goede kleur: 2");
+    row("nl", "nl", 1, 2, "Goede plek: 1 Goede kleuren: 2");
+    row("nl: one colour is singular", "nl", 0, 1, "Goede plek: 0 Goede kleur: 1");
+    row("nl: no colour is plural", "nl", 0, 0, "Goede plek: 0 Goede kleuren: 0");
     row("sv", "sv", 1, 2, "Rätt plats: 1 Rätt färg: 2");
     row("da", "da", 1, 2, "Rigtig plads: 1 Rigtig farve: 2");
     row("nb", "nb", 1, 2, "Riktig plass: 1 Riktig farge: 2");
     row("fi", "fi", 1, 2, "Paikka oikein: 1 Väri oikein: 2");
-    row("cs", "cs", 1, 2, "Na místě: 1 Správná barva: 2");
+    // Czech has a form for one, for two to four, and for the rest, none included.
+    row("cs", "cs", 1, 2, "Na místě: 1 Správné barvy: 2");
+    row("cs: one colour", "cs", 0, 1, "Na místě: 0 Správná barva: 1");
+    row("cs: no colour", "cs", 0, 0, "Na místě: 0 Správných barev: 0");
     row("hu", "hu", 1, 2, "Jó helyen: 1 Jó szín: 2");
-    row("ro", "ro", 1, 2, "Loc corect: 1 Culoare corectă: 2");
-    row("ca", "ca", 1, 2, "Al seu lloc: 1 Color correcte: 2");
+    row("ro", "ro", 1, 2, "Loc corect: 1 Culori corecte: 2");
+    row("ro: one colour is singular", "ro", 0, 1, "Loc corect: 0 Culoare corectă: 1");
+    row("ro: no colour is plural", "ro", 0, 0, "Loc corect: 0 Culori corecte: 0");
+    row("ca", "ca", 1, 2, "Al seu lloc: 1 Colors correctes: 2");
+    row("ca: one colour is singular", "ca", 0, 1, "Al seu lloc: 0 Color correcte: 1");
+    row("ca: no colour is plural", "ca", 0, 0, "Al seu lloc: 0 Colors correctes: 0");
     row("id", "id", 1, 2, "Posisi benar: 1 Warna benar: 2");
     row("vi", "vi", 1, 2, "Đúng vị trí: 1 Đúng màu: 2");
     row("el", "el", 1, 2, "Σωστή θέση: 1 Σωστό χρώμα: 2");
@@ -694,6 +760,31 @@ void TestLanguages::noMarkIsCutByItsControlsTopOrBottom()
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ") + " in " + QFontInfo(game.window->font()).family()));
+}
+
+void TestLanguages::noCaptionCrowdsItsFrame_data()
+{
+    languagerows(spokenlanguages());
+}
+
+// A caption that fits can still all but touch its button's outline, which reads as cramped
+// and leaves a slightly larger font nowhere to go: 3 px of room between ink and frame.
+void TestLanguages::noCaptionCrowdsItsFrame()
+{
+    QFETCH(QString, language);
+
+    constexpr int least = 3;
+    const Speaking speaking(language);
+    const Game game;
+    QStringList crowded;
+    for (QWidget *widget : game.window->findChildren<QWidget *>()) {
+        for (const auto &[side, room] : captionroom(*widget)) {
+            if (room < least) {
+                crowded << QStringLiteral("%1 %2 px at its %3").arg(widget->objectName()).arg(room).arg(side);
+            }
+        }
+    }
+    QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(", ") + " in " + QFontInfo(game.window->font()).family()));
 }
 
 void TestLanguages::nineWidestHintLinesFitTheLog_data()

@@ -139,7 +139,7 @@
         <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
         <translation>
             <numerusform>Color correcte: %1</numerusform>
-            <numerusform>Color correcte: %1</numerusform>
+            <numerusform>Colors correctes: %1</numerusform>
         </translation>
     </message>
     <message>

@@ -140,8 +140,8 @@
         <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
         <translation>
             <numerusform>Správná barva: %1</numerusform>
-            <numerusform>Správná barva: %1</numerusform>
-            <numerusform>Správná barva: %1</numerusform>
+            <numerusform>Správné barvy: %1</numerusform>
+            <numerusform>Správných barev: %1</numerusform>
         </translation>
     </message>
     <message>

@@ -27,19 +27,19 @@
     <name>chromaquiz::frmChromaquiz</name>
     <message>
         <source>&amp;First Peg</source>
-        <translation>Πρώτο πιόνι (&amp;F)</translation>
+        <translation>&amp;Πρώτο πιόνι</translation>
     </message>
     <message>
         <source>&amp;Second Peg</source>
-        <translation>Δεύτερο πιόνι (&amp;S)</translation>
+        <translation>&amp;Δεύτερο πιόνι</translation>
     </message>
     <message>
         <source>&amp;Third Peg</source>
-        <translation>Τρίτο πιόνι (&amp;T)</translation>
+        <translation>&amp;Τρίτο πιόνι</translation>
     </message>
     <message>
         <source>Check &amp;Guess</source>
-        <translation>Έλεγχος (&amp;G)</translation>
+        <translation>Έ&amp;λεγχος</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -55,11 +55,11 @@
     </message>
     <message>
         <source>&amp;I Give Up!</source>
-        <translation>Τα παρατάω! (&amp;I)</translation>
+        <translation>Τα πα&amp;ρατάω!</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Έξοδος (&amp;X)</translation>
+        <translation>Έ&amp;ξοδος</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Check &amp;Guess</source>
-        <translation>&amp;Comprobar jugada</translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <source>Hints</source>

@@ -140,8 +140,8 @@
         <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
         <translation>
             <numerusform>Culoare corectă: %1</numerusform>
-            <numerusform>Culoare corectă: %1</numerusform>
-            <numerusform>Culoare corectă: %1</numerusform>
+            <numerusform>Culori corecte: %1</numerusform>
+            <numerusform>Culori corecte: %1</numerusform>
         </translation>
     </message>
     <message>

@@ -140,8 +140,8 @@
         <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
         <translation>
             <numerusform>Верный цвет: %1</numerusform>
-            <numerusform>Верный цвет: %1</numerusform>
-            <numerusform>Верный цвет: %1</numerusform>
+            <numerusform>Верных цветов: %1</numerusform>
+            <numerusform>Верных цветов: %1</numerusform>
         </translation>
     </message>
     <message>
