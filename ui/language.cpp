@@ -104,6 +104,19 @@ QString sentencecolorname(PegColor intColor)
     return name != nullptr ? QCoreApplication::translate(context, name->at(0), name->at(1)) : QString();
 }
 
+// The languages a reader of the locale's language reads, best first: the locale's own; then
+// the language as it is written in that script where it is most spoken (Hong Kong's Chinese
+// is Traditional, as Taiwan's is, and "zh" further down the desktop's list would bring the
+// mainland's Simplified); then a sister language its readers read as well as their own.
+QList<QLocale> readable(const QLocale &locale)
+{
+    QList<QLocale> languages{locale, QLocale(locale.language(), locale.script(), QLocale::AnyTerritory)};
+    if (locale.language() == QLocale::NorwegianNynorsk) {
+        languages << QLocale(QLocale::NorwegianBokmal);
+    }
+    return languages;
+}
+
 } // namespace
 
 std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages)
@@ -120,12 +133,14 @@ std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages)
         if (locale.language() == QLocale::C) {
             continue;
         }
-        // Then the language as it is written in that script where it is most spoken: Hong
-        // Kong's Chinese is Traditional, as Taiwan's is, and "zh" further down the desktop's
-        // list would bring the mainland's Simplified.
-        const QLocale inscript(locale.language(), locale.script(), QLocale::AnyTerritory);
-        for (const QLocale &candidate : {locale, inscript}) {
-            auto translator = std::make_unique<QTranslator>();
+        // The name as the desktop writes it first: a bare "pt" is Portugal's Portuguese, as
+        // the desktop's catalogues have it, where QLocale reads Brazil's.
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral("chromaquiz_") + QString(strLanguage).replace(u'-', u'_'),
+                             QStringLiteral(":/i18n"))) {
+            return translator;
+        }
+        for (const QLocale &candidate : readable(locale)) {
             if (translator->load(candidate, QStringLiteral("chromaquiz"), QStringLiteral("_"),
                                  QStringLiteral(":/i18n"))) {
                 return translator;

@@ -458,6 +458,11 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
     QTest::newRow("Chinese of Hong Kong falls back to Traditional Chinese")
         << QStringList{"zh-HK", "zh-Hant-HK", "zh"} << "zh_TW";
     QTest::newRow("Norwegian Bokmål of Norway") << QStringList{"nb-NO", "nb"} << "nb";
+    // Nynorsk's readers read Bokmål, rather than the next language of the list or English.
+    QTest::newRow("Norwegian Nynorsk falls back to Bokmål") << QStringList{"nn-NO", "nn-Latn-NO", "nn"} << "nb";
+    QTest::newRow("Nynorsk alone falls back to Bokmål") << QStringList{"nn"} << "nb";
+    QTest::newRow("Nynorsk's Bokmål before the next language") << QStringList{"nn", "de"} << "nb";
+    QTest::newRow("Nynorsk after German keeps German") << QStringList{"de", "nn"} << "de";
     QTest::newRow("Persian of Iran") << QStringList{"fa-IR", "fa"} << "fa";
     QTest::newRow("no language at all") << QStringList{} << "";
 }
