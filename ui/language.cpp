@@ -6,6 +6,7 @@
 #include "turnsequence.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -104,17 +105,30 @@ QString sentencecolorname(PegColor intColor)
     return name != nullptr ? QCoreApplication::translate(context, name->at(0), name->at(1)) : QString();
 }
 
-// The languages a reader of the locale's language reads, best first: the locale's own; then
-// the language as it is written in that script where it is most spoken (Hong Kong's Chinese
-// is Traditional, as Taiwan's is, and "zh" further down the desktop's list would bring the
-// mainland's Simplified); then a sister language its readers read as well as their own.
-QList<QLocale> readable(const QLocale &locale)
+// The names of the translations a reader of the desktop's language reads, best first: the
+// name as the desktop writes it, for a bare "pt" is Portugal's Portuguese, as the desktops'
+// catalogues have it, where QLocale reads Brazil's; the language of the locale's country; the
+// language alone; the language as it is written in that script where it is most spoken (Hong
+// Kong's Chinese is Traditional, as Taiwan's is, and "zh" further down the desktop's list
+// would bring the mainland's Simplified); then a sister language its readers read as well.
+// Each name exactly, so that neither Portugal nor Brazil is taken for the other.
+QStringList readable(const QString &strLanguage, const QLocale &locale)
 {
-    QList<QLocale> languages{locale, QLocale(locale.language(), locale.script(), QLocale::AnyTerritory)};
+    QStringList names{QString(strLanguage).replace(u'-', u'_'), locale.name(),
+                      QLocale::languageToCode(locale.language()),
+                      QLocale(locale.language(), locale.script(), QLocale::AnyTerritory).name()};
     if (locale.language() == QLocale::NorwegianNynorsk) {
-        languages << QLocale(QLocale::NorwegianBokmal);
+        names << QLocale::languageToCode(QLocale::NorwegianBokmal);
     }
-    return languages;
+    return names;
+}
+
+// The translation the program carries under exactly that name, if any.
+std::unique_ptr<QTranslator> translationnamed(const QString &strName)
+{
+    const QString path = QStringLiteral(":/i18n/chromaquiz_%1.qm").arg(strName);
+    auto translator = std::make_unique<QTranslator>();
+    return QFile::exists(path) && translator->load(path) ? std::move(translator) : nullptr;
 }
 
 } // namespace
@@ -133,16 +147,8 @@ std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages)
         if (locale.language() == QLocale::C) {
             continue;
         }
-        // The name as the desktop writes it first: a bare "pt" is Portugal's Portuguese, as
-        // the desktop's catalogues have it, where QLocale reads Brazil's.
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral("chromaquiz_") + QString(strLanguage).replace(u'-', u'_'),
-                             QStringLiteral(":/i18n"))) {
-            return translator;
-        }
-        for (const QLocale &candidate : readable(locale)) {
-            if (translator->load(candidate, QStringLiteral("chromaquiz"), QStringLiteral("_"),
-                                 QStringLiteral(":/i18n"))) {
+        for (const QString &name : readable(strLanguage, locale)) {
+            if (auto translator = translationnamed(name)) {
                 return translator;
             }
         }

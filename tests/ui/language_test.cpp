@@ -443,6 +443,15 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
     QTest::newRow("Canadian French falls back to French") << QStringList{"fr-CA"} << "fr";
     QTest::newRow("Mexican Spanish falls back to Spanish") << QStringList{"es-MX"} << "es";
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
+    // A bare "pt" is Portugal's, as the desktops' catalogues have it, though QLocale reads
+    // it as Brazil's; Qt 6.4 lists Portugal's locale without the bare language.
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << "pt";
+    QTest::newRow("Portuguese of Portugal without the bare language") << QStringList{"pt-PT", "pt-Latn-PT"} << "pt";
+    QTest::newRow("Portuguese alone is Portugal's") << QStringList{"pt"} << "pt";
+    // Brazil's not taken for Portugal's by losing its country on the way to the bare language.
+    QTest::newRow("Brazilian Portuguese named with its script first")
+        << QStringList{"pt-Latn-BR", "pt-BR", "pt"} << "pt_BR";
+    QTest::newRow("Portuguese of Angola falls back to Portugal's") << QStringList{"pt-AO", "pt"} << "pt";
     QTest::newRow("a language the game lacks, then Spanish") << QStringList{"eu-ES", "eu", "es"} << "es";
     QTest::newRow("a name no locale has, then French") << QStringList{"xx", "fr"} << "fr";
     QTest::newRow("English first is kept over German") << QStringList{"en-GB", "en", "de"} << "";
@@ -519,8 +528,8 @@ void TestLanguages::nothingIsLeftInEnglish_data()
     QTest::addColumn<QStringList>("same"); // what the language writes as English does
 
     // The game's name is the same in every language; these keep the button's word too.
-    const QStringList keepok{"de", "fr", "pt_BR", "it", "pl", "ja", "nl", "sv",
-                             "da", "nb", "fi",    "cs", "hu", "ro", "id", "vi"};
+    const QStringList keepok{"de", "fr", "pt", "pt_BR", "it", "pl", "ja", "nl", "sv",
+                             "da", "nb", "fi", "cs",    "hu", "ro", "id", "sk", "vi"};
     for (const QString &language : translations()) {
         QTest::newRow(language.toLatin1().constData())
             << language << (keepok.contains(language) ? QStringList{"Chromaquiz", "OK"} : QStringList{"Chromaquiz"});
@@ -559,7 +568,13 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
         QTest::newRow(name) << language << pegs << colours << hint;
     };
     row("en", "en", 1, 2, "Pegs correct: 1 Colors Correct: 2");
+    row("be", "be", 1, 2, "На месцы: 1 Верных колераў: 2");
+    row("be: one colour is singular", "be", 0, 1, "На месцы: 0 Верны колер: 1");
+    row("bg", "bg", 1, 2, "На място: 1 Верни цветове: 2");
+    row("bg: one colour is singular", "bg", 0, 1, "На място: 0 Верен цвят: 1");
     row("de", "de", 1, 2, "Stifte richtig: 1 Farben richtig: 2");
+    row("et", "et", 1, 2, "Õigel kohal: 1 Õiged värvid: 2");
+    row("et: one colour is singular", "et", 0, 1, "Õigel kohal: 0 Õige värv: 1");
     // French takes the singular for 0 and 1, the plural above.
     row("fr", "fr", 1, 2, "1 bien placé, 2 bonnes couleurs");
     row("fr: none is singular", "fr", 0, 1, "0 bien placé, 1 bonne couleur");
@@ -568,9 +583,32 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("es", "es", 1, 2, "En su sitio: 1 Colores correctos: 2");
     row("es: one colour is singular", "es", 0, 1, "En su sitio: 0 Color correcto: 1");
     row("es: no colour is plural", "es", 0, 0, "En su sitio: 0 Colores correctos: 0");
+    row("hr", "hr", 1, 2, "Na mjestu: 1 Točne boje: 2");
+    row("hr: one colour", "hr", 0, 1, "Na mjestu: 0 Točna boja: 1");
+    row("hr: no colour", "hr", 0, 0, "Na mjestu: 0 Točnih boja: 0");
+    row("lt", "lt", 1, 2, "Vietoje: 1 Teisingos spalvos: 2");
+    row("lt: one colour", "lt", 0, 1, "Vietoje: 0 Teisinga spalva: 1");
+    row("lt: no colour", "lt", 0, 0, "Vietoje: 0 Teisingų spalvų: 0");
+    // Latvian has a form of its own for none.
+    row("lv", "lv", 1, 2, "Vietā: 1 Pareizas krāsas: 2");
+    row("lv: one colour", "lv", 0, 1, "Vietā: 0 Pareiza krāsa: 1");
+    row("lv: no colour", "lv", 0, 0, "Vietā: 0 Pareizas krāsas: 0");
+    row("pt", "pt", 1, 2, "Lugar certo: 1 Cores certas: 2");
+    row("pt: one colour is singular", "pt", 0, 1, "Lugar certo: 0 Cor certa: 1");
     row("pt_BR", "pt_BR", 1, 2, "Pinos certos: 1 Cores certas: 2");
     row("it", "it", 1, 2, "Al posto giusto: 1 Colori giusti: 2");
     row("pl", "pl", 1, 2, "Na miejscu: 1 Dobre kolory: 2");
+    row("sk", "sk", 1, 2, "Na mieste: 1 Správne farby: 2");
+    row("sk: one colour", "sk", 0, 1, "Na mieste: 0 Správna farba: 1");
+    row("sk: no colour", "sk", 0, 0, "Na mieste: 0 Správnych farieb: 0");
+    // Slovenian has a dual, and a form for three and four.
+    row("sl", "sl", 1, 2, "Na mestu: 1 Pravi barvi: 2");
+    row("sl: one colour", "sl", 0, 1, "Na mestu: 0 Prava barva: 1");
+    row("sl: three colours", "sl", 0, 3, "Na mestu: 0 Prave barve: 3");
+    row("sl: no colour", "sl", 0, 0, "Na mestu: 0 Pravih barv: 0");
+    row("sr", "sr", 1, 2, "На месту: 1 Тачне боје: 2");
+    row("sr: one colour", "sr", 0, 1, "На месту: 0 Тачна боја: 1");
+    row("sr: no colour", "sr", 0, 0, "На месту: 0 Тачних боја: 0");
     row("tr", "tr", 1, 2, "Yeri doğru: 1 Rengi doğru: 2");
     // The colour half agrees with its count; the few and many forms both take the
     // genitive plural a label before its number takes.
@@ -641,20 +679,30 @@ void TestLanguages::revealReadsInTheLanguage_data()
         QTest::newRow(name) << language << code << reveal;
     };
     row("en", "en", rbg, "The correct answer was, Red, Blue, Green");
+    row("be", "be", rbg, "Правільны адказ: чырвоны, сіні, зялёны");
+    row("bg", "bg", rbg, "Верният отговор беше: червен, син, зелен");
     // German writes its nouns with a capital wherever they stand.
     row("de", "de", rbg, "Die richtige Lösung war: Rot, Blau, Grün");
     row("de: yellow and white", "de", ywy, "Die richtige Lösung war: Gelb, Weiß, Gelb");
+    row("et", "et", rbg, "Õige vastus oli: punane, sinine, roheline");
     // These write colour names in lower case mid-sentence.
     row("fr", "fr", rbg, "La bonne réponse était\u00a0: rouge, bleu, vert");
     row("fr: yellow and white", "fr", ywy, "La bonne réponse était\u00a0: jaune, blanc, jaune");
     row("es", "es", rbg, "La respuesta correcta era: rojo, azul, verde");
     row("es: yellow and white", "es", ywy, "La respuesta correcta era: amarillo, blanco, amarillo");
+    row("hr", "hr", rbg, "Točan odgovor bio je: crvena, plava, zelena");
+    row("lt", "lt", rbg, "Teisingas atsakymas buvo: raudona, mėlyna, žalia");
+    row("lv", "lv", rbg, "Pareizā atbilde bija: sarkana, zila, zaļa");
+    row("pt", "pt", rbg, "A resposta correta era: vermelho, azul, verde");
     row("pt_BR", "pt_BR", rbg, "A resposta certa era: vermelho, azul, verde");
     row("pt_BR: yellow and white", "pt_BR", ywy, "A resposta certa era: amarelo, branco, amarelo");
     row("it", "it", rbg, "La risposta giusta era: rosso, blu, verde");
     row("it: yellow and white", "it", ywy, "La risposta giusta era: giallo, bianco, giallo");
     row("pl", "pl", rbg, "Prawidłowa odpowiedź to: czerwony, niebieski, zielony");
     row("pl: yellow and white", "pl", ywy, "Prawidłowa odpowiedź to: żółty, biały, żółty");
+    row("sk", "sk", rbg, "Správna odpoveď bola: červená, modrá, zelená");
+    row("sl", "sl", rbg, "Pravilni odgovor je bil: rdeča, modra, zelena");
+    row("sr", "sr", rbg, "Тачан одговор је био: црвена, плава, зелена");
     row("tr", "tr", rbg, "Doğru cevap şuydu: kırmızı, mavi, yeşil");
     row("tr: yellow and white", "tr", ywy, "Doğru cevap şuydu: sarı, beyaz, sarı");
     row("ru", "ru", rbg, "Правильный ответ: красный, синий, зелёный");
