@@ -123,37 +123,42 @@ QStringList readable(const QString &strLanguage, const QLocale &locale)
     return names;
 }
 
-// The translation the program carries under exactly that name, if any.
-std::unique_ptr<QTranslator> translationnamed(const QString &strName)
+// Where the program carries the translation of that name.
+QString translationpath(const QString &strName)
 {
-    const QString path = QStringLiteral(":/i18n/chromaquiz_%1.qm").arg(strName);
-    auto translator = std::make_unique<QTranslator>();
-    return QFile::exists(path) && translator->load(path) ? std::move(translator) : nullptr;
+    return QStringLiteral(":/i18n/chromaquiz_%1.qm").arg(strName);
+}
+
+// The names of the translations the desktop's languages would take, in the desktop's order,
+// up to a language that is English or no language, which the game speaks untranslated.
+QStringList desktopnames(const QStringList &strLanguages)
+{
+    QStringList names;
+    for (const QString &strLanguage : strLanguages) {
+        if (strLanguage == QLatin1String("C") || strLanguage == QLatin1String("POSIX")) {
+            break;
+        }
+        const QLocale locale(strLanguage);
+        if (locale.language() == QLocale::English) {
+            break;
+        }
+        // QLocale makes an unknown name the C locale: try the next language.
+        if (locale.language() != QLocale::C) {
+            names << readable(strLanguage, locale);
+        }
+    }
+    return names;
 }
 
 } // namespace
 
 std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages)
 {
-    for (const QString &strLanguage : strLanguages) {
-        if (strLanguage == QLatin1String("C") || strLanguage == QLatin1String("POSIX")) {
-            return nullptr;
-        }
-        const QLocale locale(strLanguage);
-        if (locale.language() == QLocale::English) {
-            return nullptr;
-        }
-        // QLocale makes an unknown name the C locale: try the next language.
-        if (locale.language() == QLocale::C) {
-            continue;
-        }
-        for (const QString &name : readable(strLanguage, locale)) {
-            if (auto translator = translationnamed(name)) {
-                return translator;
-            }
-        }
-    }
-    return nullptr;
+    const QStringList names = desktopnames(strLanguages);
+    const auto found =
+        std::ranges::find_if(names, [](const QString &name) { return QFile::exists(translationpath(name)); });
+    auto translator = std::make_unique<QTranslator>();
+    return found != names.end() && translator->load(translationpath(*found)) ? std::move(translator) : nullptr;
 }
 
 void speak(std::unique_ptr<QTranslator> translator)
