@@ -194,9 +194,13 @@ QRect HintLogAccessible::characterbox(const QTextLayout &layout, int offset) con
     const qreal from =
         line.cursorToX(layout.isValidCursorPosition(offset) ? offset : layout.previousCursorPosition(offset));
     const qreal to = line.cursorToX(layout.nextCursorPosition(offset));
-    const QRectF box(std::min(from, to), line.y(), std::abs(to - from), line.height());
-    const QPoint topleft = log()->contentsRect().topLeft() + box.topLeft().toPoint();
-    return {log()->mapToGlobal(topleft), box.size().toSize()};
+    // Each edge rounded once, so that neighbours share an edge and never a pixel: rounding the
+    // width apart from the edge would let a narrow letter's box overlap the next one's.
+    const int left = qRound(std::min(from, to));
+    const int right = qRound(std::max(from, to));
+    const int top = qRound(line.y());
+    const QPoint topleft = log()->contentsRect().topLeft() + QPoint(left, top);
+    return {log()->mapToGlobal(topleft), QSize(right - left, qRound(line.y() + line.height()) - top)};
 }
 
 const HintLog *HintLogAccessible::log() const

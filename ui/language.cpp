@@ -6,6 +6,7 @@
 #include "turnsequence.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -104,35 +105,60 @@ QString sentencecolorname(PegColor intColor)
     return name != nullptr ? QCoreApplication::translate(context, name->at(0), name->at(1)) : QString();
 }
 
+// The names of the translations a reader of the desktop's language reads, best first: the
+// name as the desktop writes it, for a bare "pt" is Portugal's Portuguese, as the desktops'
+// catalogues have it, where QLocale reads Brazil's; the language of the locale's country; the
+// language alone; the language as it is written in that script where it is most spoken (Hong
+// Kong's Chinese is Traditional, as Taiwan's is, and "zh" further down the desktop's list
+// would bring the mainland's Simplified); then a sister language its readers read as well.
+// Each name exactly, so that neither Portugal nor Brazil is taken for the other.
+QStringList readable(const QString &strLanguage, const QLocale &locale)
+{
+    QStringList names{QString(strLanguage).replace(u'-', u'_'), locale.name(),
+                      QLocale::languageToCode(locale.language()),
+                      QLocale(locale.language(), locale.script(), QLocale::AnyTerritory).name()};
+    if (locale.language() == QLocale::NorwegianNynorsk) {
+        names << QLocale::languageToCode(QLocale::NorwegianBokmal);
+    }
+    return names;
+}
+
+// Where the program carries the translation of that name.
+QString translationpath(const QString &strName)
+{
+    return QStringLiteral(":/i18n/chromaquiz_%1.qm").arg(strName);
+}
+
+// The names of the translations the desktop's languages would take, in the desktop's order,
+// up to a language that is English or no language, which the game speaks untranslated.
+QStringList desktopnames(const QStringList &strLanguages)
+{
+    QStringList names;
+    for (const QString &strLanguage : strLanguages) {
+        if (strLanguage == QLatin1String("C") || strLanguage == QLatin1String("POSIX")) {
+            break;
+        }
+        const QLocale locale(strLanguage);
+        if (locale.language() == QLocale::English) {
+            break;
+        }
+        // QLocale makes an unknown name the C locale: try the next language.
+        if (locale.language() != QLocale::C) {
+            names << readable(strLanguage, locale);
+        }
+    }
+    return names;
+}
+
 } // namespace
 
 std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages)
 {
-    for (const QString &strLanguage : strLanguages) {
-        if (strLanguage == QLatin1String("C") || strLanguage == QLatin1String("POSIX")) {
-            return nullptr;
-        }
-        const QLocale locale(strLanguage);
-        if (locale.language() == QLocale::English) {
-            return nullptr;
-        }
-        // QLocale makes an unknown name the C locale: try the next language.
-        if (locale.language() == QLocale::C) {
-            continue;
-        }
-        // Then the language as it is written in that script where it is most spoken: Hong
-        // Kong's Chinese is Traditional, as Taiwan's is, and "zh" further down the desktop's
-        // list would bring the mainland's Simplified.
-        const QLocale inscript(locale.language(), locale.script(), QLocale::AnyTerritory);
-        for (const QLocale &candidate : {locale, inscript}) {
-            auto translator = std::make_unique<QTranslator>();
-            if (translator->load(candidate, QStringLiteral("chromaquiz"), QStringLiteral("_"),
-                                 QStringLiteral(":/i18n"))) {
-                return translator;
-            }
-        }
-    }
-    return nullptr;
+    const QStringList names = desktopnames(strLanguages);
+    const auto found =
+        std::ranges::find_if(names, [](const QString &name) { return QFile::exists(translationpath(name)); });
+    auto translator = std::make_unique<QTranslator>();
+    return found != names.end() && translator->load(translationpath(*found)) ? std::move(translator) : nullptr;
 }
 
 void speak(std::unique_ptr<QTranslator> translator)

@@ -237,6 +237,57 @@ std::map<QString, QRect> places(const Game &game)
     return found;
 }
 
+// Where a control draws its caption's ink: what the caption adds to the control's picture,
+// told from the picture with the caption drawn in a pen that leaves no mark. Pixels, not the
+// font's own account of the text, so that what is measured is what the player sees.
+QRect inkbox(QWidget &widget)
+{
+    const QPalette kept = widget.palette();
+    QPalette unseen = kept;
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        unseen.setColor(role, Qt::transparent);
+    }
+    widget.setPalette(unseen);
+    const QImage bare = widget.grab().toImage();
+    widget.setPalette(kept);
+    const QImage drawn = widget.grab().toImage();
+    QRect ink;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != bare.pixel(x, y)) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// The room, in pixels, the caption leaves on each side that some frame closes: a button's
+// outline, which the style draws on the button's outermost pixels, all round; an option's
+// chip at the end away from its indicator, which the chip ends on. Labels and the frames'
+// titles stand on their edge by design, with nothing drawn beside them.
+std::map<QString, int> captionroom(QWidget &widget)
+{
+    const QRect ink = inkbox(widget);
+    if (ink.isNull()) {
+        return {};
+    }
+    const int left = ink.left();
+    const int right = widget.width() - 1 - ink.right();
+    if (qobject_cast<QPushButton *>(&widget) != nullptr) {
+        constexpr int outline = 1;
+        return {{"left", left - outline},
+                {"right", right - outline},
+                {"top", ink.top() - outline},
+                {"bottom", widget.height() - 1 - ink.bottom() - outline}};
+    }
+    if (qobject_cast<QRadioButton *>(&widget) != nullptr) {
+        return widget.isRightToLeft() ? std::map<QString, int>{{"left", left}}
+                                      : std::map<QString, int>{{"right", right}};
+    }
+    return {};
+}
+
 } // namespace
 
 class TestLanguages : public QObject {
@@ -260,6 +311,8 @@ private slots:
     void everyCaptionFitsItsControl();
     void noMarkIsCutByItsControlsTopOrBottom_data();
     void noMarkIsCutByItsControlsTopOrBottom();
+    void noCaptionCrowdsItsFrame_data();
+    void noCaptionCrowdsItsFrame();
     void nineWidestHintLinesFitTheLog_data();
     void nineWidestHintLinesFitTheLog();
     void accessKeysAreUniqueAndReachTheirControls_data();
@@ -299,6 +352,15 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
     QTest::newRow("Canadian French falls back to French") << QStringList{"fr-CA"} << "fr";
     QTest::newRow("Mexican Spanish falls back to Spanish") << QStringList{"es-MX"} << "es";
     QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << "pt_BR";
+    // A bare "pt" is Portugal's, as the desktops' catalogues have it, though QLocale reads
+    // it as Brazil's; Qt 6.4 lists Portugal's locale without the bare language.
+    QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT", "pt-Latn-PT", "pt"} << "pt";
+    QTest::newRow("Portuguese of Portugal without the bare language") << QStringList{"pt-PT", "pt-Latn-PT"} << "pt";
+    QTest::newRow("Portuguese alone is Portugal's") << QStringList{"pt"} << "pt";
+    // Brazil's not taken for Portugal's by losing its country on the way to the bare language.
+    QTest::newRow("Brazilian Portuguese named with its script first")
+        << QStringList{"pt-Latn-BR", "pt-BR", "pt"} << "pt_BR";
+    QTest::newRow("Portuguese of Angola falls back to Portugal's") << QStringList{"pt-AO", "pt"} << "pt";
     QTest::newRow("a language the game lacks, then Spanish") << QStringList{"eu-ES", "eu", "es"} << "es";
     QTest::newRow("a name no locale has, then French") << QStringList{"xx", "fr"} << "fr";
     QTest::newRow("English first is kept over German") << QStringList{"en-GB", "en", "de"} << "";
@@ -314,6 +376,11 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
     QTest::newRow("Chinese of Hong Kong falls back to Traditional Chinese")
         << QStringList{"zh-HK", "zh-Hant-HK", "zh"} << "zh_TW";
     QTest::newRow("Norwegian Bokmål of Norway") << QStringList{"nb-NO", "nb"} << "nb";
+    // Nynorsk's readers read Bokmål, rather than the next language of the list or English.
+    QTest::newRow("Norwegian Nynorsk falls back to Bokmål") << QStringList{"nn-NO", "nn-Latn-NO", "nn"} << "nb";
+    QTest::newRow("Nynorsk alone falls back to Bokmål") << QStringList{"nn"} << "nb";
+    QTest::newRow("Nynorsk's Bokmål before the next language") << QStringList{"nn", "de"} << "nb";
+    QTest::newRow("Nynorsk after German keeps German") << QStringList{"de", "nn"} << "de";
     QTest::newRow("Persian of Iran") << QStringList{"fa-IR", "fa"} << "fa";
     QTest::newRow("no language at all") << QStringList{} << "";
 }
@@ -370,8 +437,8 @@ void TestLanguages::nothingIsLeftInEnglish_data()
     QTest::addColumn<QStringList>("same"); // what the language writes as English does
 
     // The game's name is the same in every language; these keep the button's word too.
-    const QStringList keepok{"de", "fr", "pt_BR", "it", "pl", "ja", "nl", "sv",
-                             "da", "nb", "fi",    "cs", "hu", "ro", "id", "vi"};
+    const QStringList keepok{"de", "fr", "pt", "pt_BR", "it", "pl", "ja", "nl", "sv",
+                             "da", "nb", "fi", "cs",    "hu", "ro", "id", "sk", "vi"};
     for (const QString &language : translations()) {
         QTest::newRow(language.toLatin1().constData())
             << language << (keepok.contains(language) ? QStringList{"Chromaquiz", "OK"} : QStringList{"Chromaquiz"});
@@ -410,7 +477,13 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
         QTest::newRow(name) << language << pegs << colours << hint;
     };
     row("en", "en", 1, 2, "Pegs correct: 1 Colors Correct: 2");
+    row("be", "be", 1, 2, "На месцы: 1 Верных колераў: 2");
+    row("be: one colour is singular", "be", 0, 1, "На месцы: 0 Верны колер: 1");
+    row("bg", "bg", 1, 2, "На място: 1 Верни цветове: 2");
+    row("bg: one colour is singular", "bg", 0, 1, "На място: 0 Верен цвят: 1");
     row("de", "de", 1, 2, "Stifte richtig: 1 Farben richtig: 2");
+    row("et", "et", 1, 2, "Õigel kohal: 1 Õiged värvid: 2");
+    row("et: one colour is singular", "et", 0, 1, "Õigel kohal: 0 Õige värv: 1");
     // French takes the singular for 0 and 1, the plural above.
     row("fr", "fr", 1, 2, "1 bien placé, 2 bonnes couleurs");
     row("fr: none is singular", "fr", 0, 1, "0 bien placé, 1 bonne couleur");
@@ -419,11 +492,38 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("es", "es", 1, 2, "En su sitio: 1 Colores correctos: 2");
     row("es: one colour is singular", "es", 0, 1, "En su sitio: 0 Color correcto: 1");
     row("es: no colour is plural", "es", 0, 0, "En su sitio: 0 Colores correctos: 0");
+    row("hr", "hr", 1, 2, "Na mjestu: 1 Točne boje: 2");
+    row("hr: one colour", "hr", 0, 1, "Na mjestu: 0 Točna boja: 1");
+    row("hr: no colour", "hr", 0, 0, "Na mjestu: 0 Točnih boja: 0");
+    row("lt", "lt", 1, 2, "Vietoje: 1 Teisingos spalvos: 2");
+    row("lt: one colour", "lt", 0, 1, "Vietoje: 0 Teisinga spalva: 1");
+    row("lt: no colour", "lt", 0, 0, "Vietoje: 0 Teisingų spalvų: 0");
+    // Latvian has a form of its own for none.
+    row("lv", "lv", 1, 2, "Vietā: 1 Pareizas krāsas: 2");
+    row("lv: one colour", "lv", 0, 1, "Vietā: 0 Pareiza krāsa: 1");
+    row("lv: no colour", "lv", 0, 0, "Vietā: 0 Pareizas krāsas: 0");
+    row("pt", "pt", 1, 2, "Lugar certo: 1 Cores certas: 2");
+    row("pt: one colour is singular", "pt", 0, 1, "Lugar certo: 0 Cor certa: 1");
     row("pt_BR", "pt_BR", 1, 2, "Pinos certos: 1 Cores certas: 2");
     row("it", "it", 1, 2, "Al posto giusto: 1 Colori giusti: 2");
     row("pl", "pl", 1, 2, "Na miejscu: 1 Dobre kolory: 2");
+    row("sk", "sk", 1, 2, "Na mieste: 1 Správne farby: 2");
+    row("sk: one colour", "sk", 0, 1, "Na mieste: 0 Správna farba: 1");
+    row("sk: no colour", "sk", 0, 0, "Na mieste: 0 Správnych farieb: 0");
+    // Slovenian has a dual, and a form for three and four.
+    row("sl", "sl", 1, 2, "Na mestu: 1 Pravi barvi: 2");
+    row("sl: one colour", "sl", 0, 1, "Na mestu: 0 Prava barva: 1");
+    row("sl: three colours", "sl", 0, 3, "Na mestu: 0 Prave barve: 3");
+    row("sl: no colour", "sl", 0, 0, "Na mestu: 0 Pravih barv: 0");
+    row("sr", "sr", 1, 2, "На месту: 1 Тачне боје: 2");
+    row("sr: one colour", "sr", 0, 1, "На месту: 0 Тачна боја: 1");
+    row("sr: no colour", "sr", 0, 0, "На месту: 0 Тачних боја: 0");
     row("tr", "tr", 1, 2, "Yeri doğru: 1 Rengi doğru: 2");
-    row("ru", "ru", 1, 2, "На месте: 1 Верный цвет: 2");
+    // The colour half agrees with its count; the few and many forms both take the
+    // genitive plural a label before its number takes.
+    row("ru", "ru", 1, 2, "На месте: 1 Верных цветов: 2");
+    row("ru: one colour is singular", "ru", 0, 1, "На месте: 0 Верный цвет: 1");
+    row("ru: no colour is plural", "ru", 0, 0, "На месте: 0 Верных цветов: 0");
     // A label and its number, which reads the same whatever the count.
     row("uk", "uk", 1, 2, "На місці: 1 Правильний колір: 2");
     row("uk: the few and many forms", "uk", 0, 3, "На місці: 0 Правильний колір: 3");
@@ -435,15 +535,24 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("ja", "ja", 1, 2, "位置も正解：1、色が正解：2");
     row("zh_CN", "zh_CN", 1, 2, "位置正确：1，颜色正确：2");
     row("ko", "ko", 1, 2, "자리 맞음: 1, 색 맞음: 2");
-    row("nl", "nl", 1, 2, "Goede plek: 1 Goede kleur: 2");
+    row("nl", "nl", 1, 2, "Goede plek: 1 Goede kleuren: 2");
+    row("nl: one colour is singular", "nl", 0, 1, "Goede plek: 0 Goede kleur: 1");
+    row("nl: no colour is plural", "nl", 0, 0, "Goede plek: 0 Goede kleuren: 0");
     row("sv", "sv", 1, 2, "Rätt plats: 1 Rätt färg: 2");
     row("da", "da", 1, 2, "Rigtig plads: 1 Rigtig farve: 2");
     row("nb", "nb", 1, 2, "Riktig plass: 1 Riktig farge: 2");
     row("fi", "fi", 1, 2, "Paikka oikein: 1 Väri oikein: 2");
-    row("cs", "cs", 1, 2, "Na místě: 1 Správná barva: 2");
+    // Czech has a form for one, for two to four, and for the rest, none included.
+    row("cs", "cs", 1, 2, "Na místě: 1 Správné barvy: 2");
+    row("cs: one colour", "cs", 0, 1, "Na místě: 0 Správná barva: 1");
+    row("cs: no colour", "cs", 0, 0, "Na místě: 0 Správných barev: 0");
     row("hu", "hu", 1, 2, "Jó helyen: 1 Jó szín: 2");
-    row("ro", "ro", 1, 2, "Loc corect: 1 Culoare corectă: 2");
-    row("ca", "ca", 1, 2, "Al seu lloc: 1 Color correcte: 2");
+    row("ro", "ro", 1, 2, "Loc corect: 1 Culori corecte: 2");
+    row("ro: one colour is singular", "ro", 0, 1, "Loc corect: 0 Culoare corectă: 1");
+    row("ro: no colour is plural", "ro", 0, 0, "Loc corect: 0 Culori corecte: 0");
+    row("ca", "ca", 1, 2, "Al seu lloc: 1 Colors correctes: 2");
+    row("ca: one colour is singular", "ca", 0, 1, "Al seu lloc: 0 Color correcte: 1");
+    row("ca: no colour is plural", "ca", 0, 0, "Al seu lloc: 0 Colors correctes: 0");
     row("id", "id", 1, 2, "Posisi benar: 1 Warna benar: 2");
     row("vi", "vi", 1, 2, "Đúng vị trí: 1 Đúng màu: 2");
     row("el", "el", 1, 2, "Σωστή θέση: 1 Σωστό χρώμα: 2");
@@ -479,20 +588,30 @@ void TestLanguages::revealReadsInTheLanguage_data()
         QTest::newRow(name) << language << code << reveal;
     };
     row("en", "en", rbg, "The correct answer was, Red, Blue, Green");
+    row("be", "be", rbg, "Правільны адказ: чырвоны, сіні, зялёны");
+    row("bg", "bg", rbg, "Верният отговор беше: червен, син, зелен");
     // German writes its nouns with a capital wherever they stand.
     row("de", "de", rbg, "Die richtige Lösung war: Rot, Blau, Grün");
     row("de: yellow and white", "de", ywy, "Die richtige Lösung war: Gelb, Weiß, Gelb");
+    row("et", "et", rbg, "Õige vastus oli: punane, sinine, roheline");
     // These write colour names in lower case mid-sentence.
     row("fr", "fr", rbg, "La bonne réponse était\u00a0: rouge, bleu, vert");
     row("fr: yellow and white", "fr", ywy, "La bonne réponse était\u00a0: jaune, blanc, jaune");
     row("es", "es", rbg, "La respuesta correcta era: rojo, azul, verde");
     row("es: yellow and white", "es", ywy, "La respuesta correcta era: amarillo, blanco, amarillo");
+    row("hr", "hr", rbg, "Točan odgovor bio je: crvena, plava, zelena");
+    row("lt", "lt", rbg, "Teisingas atsakymas buvo: raudona, mėlyna, žalia");
+    row("lv", "lv", rbg, "Pareizā atbilde bija: sarkana, zila, zaļa");
+    row("pt", "pt", rbg, "A resposta correta era: vermelho, azul, verde");
     row("pt_BR", "pt_BR", rbg, "A resposta certa era: vermelho, azul, verde");
     row("pt_BR: yellow and white", "pt_BR", ywy, "A resposta certa era: amarelo, branco, amarelo");
     row("it", "it", rbg, "La risposta giusta era: rosso, blu, verde");
     row("it: yellow and white", "it", ywy, "La risposta giusta era: giallo, bianco, giallo");
     row("pl", "pl", rbg, "Prawidłowa odpowiedź to: czerwony, niebieski, zielony");
     row("pl: yellow and white", "pl", ywy, "Prawidłowa odpowiedź to: żółty, biały, żółty");
+    row("sk", "sk", rbg, "Správna odpoveď bola: červená, modrá, zelená");
+    row("sl", "sl", rbg, "Pravilni odgovor je bil: rdeča, modra, zelena");
+    row("sr", "sr", rbg, "Тачан одговор је био: црвена, плава, зелена");
     row("tr", "tr", rbg, "Doğru cevap şuydu: kırmızı, mavi, yeşil");
     row("tr: yellow and white", "tr", ywy, "Doğru cevap şuydu: sarı, beyaz, sarı");
     row("ru", "ru", rbg, "Правильный ответ: красный, синий, зелёный");
@@ -603,6 +722,31 @@ void TestLanguages::noMarkIsCutByItsControlsTopOrBottom()
         }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ") + " in " + QFontInfo(game.window->font()).family()));
+}
+
+void TestLanguages::noCaptionCrowdsItsFrame_data()
+{
+    languagerows(spokenlanguages());
+}
+
+// A caption that fits can still all but touch its button's outline, which reads as cramped
+// and leaves a slightly larger font nowhere to go: 3 px of room between ink and frame.
+void TestLanguages::noCaptionCrowdsItsFrame()
+{
+    QFETCH(QString, language);
+
+    constexpr int least = 3;
+    const Speaking speaking(language);
+    const Game game;
+    QStringList crowded;
+    for (QWidget *widget : game.window->findChildren<QWidget *>()) {
+        for (const auto &[side, room] : captionroom(*widget)) {
+            if (room < least) {
+                crowded << QStringLiteral("%1 %2 px at its %3").arg(widget->objectName()).arg(room).arg(side);
+            }
+        }
+    }
+    QVERIFY2(crowded.isEmpty(), qPrintable(crowded.join(", ") + " in " + QFontInfo(game.window->font()).family()));
 }
 
 void TestLanguages::nineWidestHintLinesFitTheLog_data()

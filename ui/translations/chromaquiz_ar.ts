@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Check &amp;Guess</source>
-        <translation>افحص التخمين (&amp;G)</translation>
+        <translation>افحص (&amp;G)</translation>
     </message>
     <message>
         <source>Hints</source>

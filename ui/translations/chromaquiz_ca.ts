@@ -139,7 +139,7 @@
         <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
         <translation>
             <numerusform>Color correcte: %1</numerusform>
-            <numerusform>Color correcte: %1</numerusform>
+            <numerusform>Colors correctes: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Com es juga</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>El joc amaga un codi de tres fitxes de colors. Tria un color per a cada fitxa i prem Comprova.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cada comprovació que no guanya afegeix una línia de pistes. Al seu lloc compta les fitxes de la teva jugada que tenen el color correcte al lloc correcte. Colors correctes compta les fitxes de la teva jugada el color de les quals és al codi, siguin on siguin; una fitxa al seu lloc compta en tots dos.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tens deu comprovacions. Després de la novena, el joc t’avisa amb Últim intent; una desena que falli mostra el codi i acaba la partida, igual que rendir-se.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, programari lliure sota la llicència MIT.</translation>
     </message>
 </context>
 </TS>

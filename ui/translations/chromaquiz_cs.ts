@@ -140,8 +140,8 @@
         <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
         <translation>
             <numerusform>Správná barva: %1</numerusform>
-            <numerusform>Správná barva: %1</numerusform>
-            <numerusform>Správná barva: %1</numerusform>
+            <numerusform>Správné barvy: %1</numerusform>
+            <numerusform>Správných barev: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -156,26 +156,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jak hrát</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra skrývá kód ze tří barevných kolíků. Vyberte barvu pro každý kolík a pak stiskněte Ověřit tip.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Každé ověření, které nevyhraje, přidá řádek nápovědy. Na místě počítá kolíky vašeho tipu, které mají správnou barvu na správném místě. Správné barvy počítá kolíky vašeho tipu, jejichž barva je v kódu, ať stojí kdekoli; kolík na správném místě se počítá v obou.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Máte deset ověření. Po devátém vás hra upozorní hlášením Poslední pokus; desáté, které nezasáhne, ukáže kód a ukončí hru, stejně jako vzdání se.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, svobodný software pod licencí MIT.</translation>
     </message>
 </context>
 </TS>

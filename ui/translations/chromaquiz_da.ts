@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sådan spiller du</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spillet skjuler en kode af tre farvede pinde. Vælg en farve til hver pind, og tryk så på Kontrollér.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hver kontrol, der ikke vinder, tilføjer en linje med ledetråde. Rigtig plads tæller de pinde i dit gæt, der har den rigtige farve på den rigtige plads. Rigtig farve tæller de pinde i dit gæt, hvis farve er i koden, uanset hvor de står; en pind på sin rigtige plads tæller i begge.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du har ti kontroller. Efter den niende advarer spillet dig med Sidste gæt; en tiende, der rammer forbi, viser koden og afslutter spillet, ligesom når du giver op.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, fri software under MIT-licensen.</translation>
     </message>
 </context>
 </TS>

@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>So wird gespielt</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel versteckt einen Code aus drei farbigen Stiften. Wählen Sie für jeden Stift eine Farbe und drücken Sie dann „Tipp prüfen“.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jede Prüfung, die nicht gewinnt, fügt eine Hinweiszeile hinzu. „Stifte richtig“ zählt die Stifte Ihres Tipps, die die richtige Farbe an der richtigen Stelle haben. „Farben richtig“ zählt die Stifte Ihres Tipps, deren Farbe im Code vorkommt, wo auch immer sie stehen; ein Stift an seiner richtigen Stelle zählt bei beiden.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben zehn Prüfungen. Nach der neunten warnt Sie das Spiel mit „Letzter Versuch“; eine zehnte, die danebengeht, zeigt den Code und beendet das Spiel, wie es auch Aufgeben tut.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, freie Software unter der MIT-Lizenz.</translation>
     </message>
 </context>
 </TS>

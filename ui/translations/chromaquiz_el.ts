@@ -27,19 +27,19 @@
     <name>chromaquiz::frmChromaquiz</name>
     <message>
         <source>&amp;First Peg</source>
-        <translation>Πρώτο πιόνι (&amp;F)</translation>
+        <translation>&amp;Πρώτο πιόνι</translation>
     </message>
     <message>
         <source>&amp;Second Peg</source>
-        <translation>Δεύτερο πιόνι (&amp;S)</translation>
+        <translation>&amp;Δεύτερο πιόνι</translation>
     </message>
     <message>
         <source>&amp;Third Peg</source>
-        <translation>Τρίτο πιόνι (&amp;T)</translation>
+        <translation>&amp;Τρίτο πιόνι</translation>
     </message>
     <message>
         <source>Check &amp;Guess</source>
-        <translation>Έλεγχος (&amp;G)</translation>
+        <translation>Έ&amp;λεγχος</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -55,11 +55,11 @@
     </message>
     <message>
         <source>&amp;I Give Up!</source>
-        <translation>Τα παρατάω! (&amp;I)</translation>
+        <translation>Τα πα&amp;ρατάω!</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>Έξοδος (&amp;X)</translation>
+        <translation>Έ&amp;ξοδος</translation>
     </message>
 </context>
 <context>
@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Πώς παίζεται</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το παιχνίδι κρύβει έναν κωδικό από τρία χρωματιστά πιόνια. Διάλεξε χρώμα για κάθε πιόνι και μετά πάτα Έλεγχος.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Κάθε έλεγχος που δεν κερδίζει προσθέτει μια γραμμή υποδείξεων. Το Σωστή θέση μετρά τα πιόνια της πρόβλεψής σου που έχουν το σωστό χρώμα στη σωστή θέση. Το Σωστό χρώμα μετρά τα πιόνια της πρόβλεψής σου των οποίων το χρώμα υπάρχει στον κωδικό, όπου κι αν βρίσκονται· ένα πιόνι στη σωστή του θέση μετρά και στα δύο.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Έχεις δέκα ελέγχους. Μετά τον ένατο το παιχνίδι σε προειδοποιεί με το Τελευταία προσπάθεια· ένας δέκατος που αποτυγχάνει δείχνει τον κωδικό και τελειώνει το παιχνίδι, όπως και όταν τα παρατάς.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, ελεύθερο λογισμικό με την άδεια MIT.</translation>
     </message>
 </context>
 </TS>

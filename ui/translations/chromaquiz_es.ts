@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Check &amp;Guess</source>
-        <translation>&amp;Comprobar jugada</translation>
+        <translation>&amp;Comprobar</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cómo se juega</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>El juego esconde un código de tres fichas de colores. Elige un color para cada ficha y pulsa Comprobar.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cada comprobación que no gana añade una línea de pistas. En su sitio cuenta las fichas de tu jugada que tienen el color correcto en el lugar correcto. Colores correctos cuenta las fichas de tu jugada cuyo color está en el código, estén donde estén; una ficha en su sitio cuenta en ambos.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tienes diez comprobaciones. Tras la novena, el juego te avisa con Último intento; una décima que falle muestra el código y termina la partida, igual que rendirse.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, software libre bajo la licencia MIT.</translation>
     </message>
 </context>
 </TS>

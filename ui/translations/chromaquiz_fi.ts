@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Näin pelaat</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Peli piilottaa kolmen värillisen nappulan koodin. Valitse jokaiselle nappulalle väri ja paina sitten Tarkista.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jokainen tarkistus, joka ei voita, lisää vihjerivin. Paikka oikein laskee arvauksesi nappulat, joilla on oikea väri oikealla paikalla. Väri oikein laskee arvauksesi nappulat, joiden väri on koodissa, missä ne sitten ovatkin; oikealla paikallaan oleva nappula lasketaan kumpaankin.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sinulla on kymmenen tarkistusta. Yhdeksännen jälkeen peli varoittaa viestillä Viimeinen arvaus; ohi menevä kymmenes näyttää koodin ja päättää pelin, kuten luovuttaminenkin.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, vapaa ohjelmisto MIT-lisenssillä.</translation>
     </message>
 </context>
 </TS>

@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu cache un code de trois pions de couleur. Choisissez une couleur pour chaque pion, puis appuyez sur Vérifier l’essai.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chaque vérification qui ne gagne pas ajoute une ligne d’indices. «&#xa0;Bien placés&#xa0;» compte les pions de votre essai qui ont la bonne couleur à la bonne place. «&#xa0;Bonnes couleurs&#xa0;» compte les pions de votre essai dont la couleur figure dans le code, où qu’ils soient&#xa0;; un pion à sa place compte dans les deux.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez dix vérifications. Après la neuvième, le jeu vous avertit par «&#xa0;Dernier essai&#xa0;»&#xa0;; une dixième manquée révèle le code et termine la partie, comme l’abandon.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, logiciel libre sous licence MIT.</translation>
     </message>
 </context>
 </TS>

@@ -152,26 +152,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A játék menete</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>A játék egy három színes bábuból álló kódot rejt el. Válassz színt minden bábunak, majd nyomd meg a Tipp ellenőrzése gombot.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minden ellenőrzés, amely nem nyer, egy sort ad a jelzésekhez. A Jó helyen a tipped azon bábuit számolja, amelyeknek a színe és a helye is jó. A Jó szín a tipped azon bábuit számolja, amelyeknek a színe szerepel a kódban, bárhol álljanak is; a jó helyen álló bábu mindkettőbe beleszámít.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tíz ellenőrzésed van. A kilencedik után a játék az Utolsó tipp üzenettel figyelmeztet; a tizedik, ha nem talál, megmutatja a kódot és véget vet a játéknak, ahogy a feladás is.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, szabad szoftver MIT-licenc alatt.</translation>
     </message>
 </context>
 </TS>

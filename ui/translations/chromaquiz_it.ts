@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Come si gioca</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gioco nasconde un codice di tre pioli colorati. Scegli un colore per ogni piolo, poi premi Controlla.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ogni controllo che non vince aggiunge una riga di suggerimenti. Al posto giusto conta i pioli del tuo tentativo che hanno il colore giusto al posto giusto. Colori giusti conta i pioli del tuo tentativo il cui colore è nel codice, ovunque si trovino; un piolo al suo posto conta in entrambi.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai dieci controlli. Dopo il nono il gioco ti avvisa con Ultimo tentativo; un decimo sbagliato mostra il codice e termina la partita, come arrendersi.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, software libero con licenza MIT.</translation>
     </message>
 </context>
 </TS>

@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Slik spiller du</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spillet skjuler en kode av tre fargede pinner. Velg en farge for hver pinne, og trykk så på Kontroller.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hver kontroll som ikke vinner, legger til en linje med tips. Riktig plass teller pinnene i gjetningen din som har riktig farge på riktig plass. Riktig farge teller pinnene i gjetningen din der fargen finnes i koden, uansett hvor de står; en pinne på riktig plass teller i begge.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du har ti kontroller. Etter den niende advarer spillet deg med Siste gjetning; en tiende som bommer, viser koden og avslutter spillet, slik det også skjer når du gir opp.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, fri programvare under MIT-lisensen.</translation>
     </message>
 </context>
 </TS>

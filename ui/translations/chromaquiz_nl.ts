@@ -139,7 +139,7 @@
         <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
         <translation>
             <numerusform>Goede kleur: %1</numerusform>
-            <numerusform>Goede kleur: %1</numerusform>
+            <numerusform>Goede kleuren: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zo speel je</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel verbergt een code van drie gekleurde pinnen. Kies een kleur voor elke pin en druk dan op Controleren.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elke controle die niet wint, voegt een regel met tips toe. Goede plek telt de pinnen van je gok met de goede kleur op de goede plek. Goede kleuren telt de pinnen van je gok waarvan de kleur in de code zit, waar ze ook staan; een pin op zijn goede plek telt bij allebei.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je hebt tien controles. Na de negende waarschuwt het spel je met Laatste poging; een tiende die mist, toont de code en beëindigt het spel, net als opgeven.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, vrije software onder de MIT-licentie.</translation>
     </message>
 </context>
 </TS>

@@ -156,26 +156,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jak grać</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra ukrywa kod z trzech kolorowych pionków. Wybierz kolor każdego pionka, a potem naciśnij Sprawdź.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Każde sprawdzenie, które nie wygrywa, dodaje wiersz podpowiedzi. Na miejscu liczy pionki twojej próby, które mają właściwy kolor na właściwym miejscu. Dobre kolory liczy pionki twojej próby, których kolor jest w kodzie, gdziekolwiek stoją; pionek na właściwym miejscu liczy się w obu.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Masz dziesięć sprawdzeń. Po dziewiątym gra ostrzega komunikatem Ostatnia próba; dziesiąte chybione pokazuje kod i kończy grę, tak jak poddanie się.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, wolne oprogramowanie na licencji MIT.</translation>
     </message>
 </context>
 </TS>

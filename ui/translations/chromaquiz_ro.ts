@@ -140,8 +140,8 @@
         <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
         <translation>
             <numerusform>Culoare corectă: %1</numerusform>
-            <numerusform>Culoare corectă: %1</numerusform>
-            <numerusform>Culoare corectă: %1</numerusform>
+            <numerusform>Culori corecte: %1</numerusform>
+            <numerusform>Culori corecte: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -156,26 +156,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cum se joacă</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jocul ascunde un cod din trei pioni colorați. Alege o culoare pentru fiecare pion, apoi apasă Verifică.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fiecare verificare care nu câștigă adaugă un rând de indicii. Loc corect numără pionii încercării tale care au culoarea corectă pe locul corect. Culori corecte numără pionii încercării tale a căror culoare se află în cod, oriunde ar sta; un pion pe locul lui corect se numără la amândouă.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ai zece verificări. După a noua, jocul te avertizează cu Ultima încercare; a zecea ratată arată codul și încheie jocul, la fel ca renunțarea.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, software liber sub licența MIT.</translation>
     </message>
 </context>
 </TS>

@@ -140,8 +140,8 @@
         <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
         <translation>
             <numerusform>Верный цвет: %1</numerusform>
-            <numerusform>Верный цвет: %1</numerusform>
-            <numerusform>Верный цвет: %1</numerusform>
+            <numerusform>Верных цветов: %1</numerusform>
+            <numerusform>Верных цветов: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -156,26 +156,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Как играть</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра загадывает код из трёх цветных фишек. Выберите цвет для каждой фишки и нажмите «Проверить».</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Каждая проверка без победы добавляет строку подсказки. «На месте» считает фишки вашей попытки, у которых верный цвет на верном месте. «Верных цветов» считает фишки вашей попытки, цвет которых есть в коде, где бы они ни стояли; фишка на своём месте считается в обоих.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У вас десять проверок. После девятой игра предупредит сообщением «Последняя попытка»; десятая неудачная покажет код и завершит игру, так же как если вы сдадитесь.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, свободная программа под лицензией MIT.</translation>
     </message>
 </context>
 </TS>

@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Så spelar du</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelet döljer en kod av tre färgade pinnar. Välj en färg för varje pinne och tryck sedan på Kontrollera.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varje kontroll som inte vinner lägger till en rad med ledtrådar. Rätt plats räknar pinnarna i din gissning som har rätt färg på rätt plats. Rätt färg räknar pinnarna i din gissning vars färg finns i koden, var de än står; en pinne på rätt plats räknas i båda.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du har tio kontroller. Efter den nionde varnar spelet dig med Sista gissningen; en tionde som missar visar koden och avslutar spelet, precis som när du ger upp.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, fri programvara under MIT-licensen.</translation>
     </message>
 </context>
 </TS>

@@ -152,26 +152,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nasıl oynanır</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun üç renkli pimden oluşan bir kod gizler. Her pim için bir renk seçin, ardından Kontrol et düğmesine basın.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kazandırmayan her kontrol bir ipucu satırı ekler. Yeri doğru, tahmininizde doğru renkte ve doğru yerde olan pimleri sayar. Rengi doğru, tahmininizde rengi kodda bulunan pimleri, nerede durursa dursun sayar; doğru yerdeki bir pim ikisinde de sayılır.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>On kontrol hakkınız var. Dokuzuncudan sonra oyun sizi Son tahmin ile uyarır; tutmayan onuncu kontrol kodu gösterir ve oyunu bitirir, tıpkı pes etmek gibi.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, MIT lisansı altında özgür yazılım.</translation>
     </message>
 </context>
 </TS>

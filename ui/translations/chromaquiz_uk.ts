@@ -156,26 +156,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Як грати</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Гра загадує код із трьох кольорових фішок. Виберіть колір для кожної фішки й натисніть «Перевірити».</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кожна перевірка без перемоги додає рядок підказки. «На місці» лічить фішки вашої спроби, що мають правильний колір на правильному місці. «Правильний колір» лічить фішки вашої спроби, колір яких є в коді, хоч би де вони стояли; фішка на своєму місці лічиться в обох.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>У вас десять перевірок. Після дев’ятої гра попередить повідомленням «Остання спроба»; десята невдала покаже код і завершить гру, так само як коли ви здаєтеся.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, вільна програма за ліцензією MIT.</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,181 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="be">
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Добра</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Добра</translation>
+    </message>
+</context>
+<context>
+    <name>chromaquiz::frmChromaquiz</name>
+    <message>
+        <source>&amp;First Peg</source>
+        <translation>&amp;Першая фішка</translation>
+    </message>
+    <message>
+        <source>&amp;Second Peg</source>
+        <translation>&amp;Другая фішка</translation>
+    </message>
+    <message>
+        <source>&amp;Third Peg</source>
+        <translation>&amp;Трэцяя фішка</translation>
+    </message>
+    <message>
+        <source>Check &amp;Guess</source>
+        <translation>Прав&amp;ерыць</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Падказкі</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Парадак:</translation>
+    </message>
+    <message>
+        <source>Colour of peg %1</source>
+        <translation>Колер фішкі %1</translation>
+    </message>
+    <message>
+        <source>&amp;I Give Up!</source>
+        <translation>Зд&amp;аюся!</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выхад</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>Yellow</source>
+        <translation>Жоўты</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Сіні</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Чырвоны</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зялёны</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Белы</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>жоўты</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>сіні</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>чырвоны</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>зялёны</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>белы</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>Вы выйгралі!</translation>
+    </message>
+    <message>
+        <source>Last Guess</source>
+        <translation>Апошняя спроба</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <translation>Вы прайгралі</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pegs correct: %1</source>
+        <extracomment>The first half of a hint line: how many pegs have the right colour in the right place, %1. With the second half it must fit 169 pixels.</extracomment>
+        <translation>
+            <numerusform>На месцы: %1</numerusform>
+            <numerusform>На месцы: %1</numerusform>
+            <numerusform>На месцы: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Colors Correct: %1</source>
+        <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
+        <translation>
+            <numerusform>Верны колер: %1</numerusform>
+            <numerusform>Верных колераў: %1</numerusform>
+            <numerusform>Верных колераў: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the two halves of a hint line</comment>
+        <extracomment>A hint line: its first half, %1, then its second, %2, parted as the language parts two short statements.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The correct answer was, %1, %2, %3</source>
+        <extracomment>The message that reveals the code: the colours of the first, second and third peg, in the order the frames stand, which in a right-to-left language is right to left. The names go in as they are, so prefer a form that puts no ending or particle after them (in Korean &quot;정답: %1, %2, %3&quot;).</extracomment>
+        <translation>Правільны адказ: %1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>How to play</source>
+        <extracomment>The help box&apos;s heading.</extracomment>
+        <translation>Як гуляць</translation>
+    </message>
+    <message>
+        <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
+        <translation>Гульня хавае код з трох каляровых фішак. Выберыце колер для кожнай фішкі і націсніце Праверыць.</translation>
+    </message>
+    <message>
+        <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
+        <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
+        <translation>Кожная праверка, што не прыносіць перамогі, дадае радок падказкі. На месцы лічыць фішкі вашай спробы, што маюць правільны колер на правільным месцы. Верных колераў лічыць фішкі вашай спробы, колер якіх ёсць у кодзе, дзе б яны ні стаялі; фішка на сваім месцы лічыцца ў абодвух.</translation>
+    </message>
+    <message>
+        <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
+        <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
+        <translation>У вас дзесяць праверак. Пасля дзявятай гульня папярэджвае вас паведамленнем Апошняя спроба; дзясятая, што не трапіць, паказвае код і завяршае гульню, як і адмова.</translation>
+    </message>
+    <message>
+        <source>Chromaquiz %1, free software under the MIT licence.</source>
+        <extracomment>%1 is the version.</extracomment>
+        <translation>Chromaquiz %1, свабодная праграма пад ліцэнзіяй MIT.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,181 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk">
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>chromaquiz::frmChromaquiz</name>
+    <message>
+        <source>&amp;First Peg</source>
+        <translation>&amp;Prvý kolík</translation>
+    </message>
+    <message>
+        <source>&amp;Second Peg</source>
+        <translation>&amp;Druhý kolík</translation>
+    </message>
+    <message>
+        <source>&amp;Third Peg</source>
+        <translation>&amp;Tretí kolík</translation>
+    </message>
+    <message>
+        <source>Check &amp;Guess</source>
+        <translation>&amp;Overiť tip</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Nápovede</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>Poradie:</translation>
+    </message>
+    <message>
+        <source>Colour of peg %1</source>
+        <translation>Farba kolíka %1</translation>
+    </message>
+    <message>
+        <source>&amp;I Give Up!</source>
+        <translation>&amp;Vzdávam sa!</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Koniec</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>Yellow</source>
+        <translation>Žltá</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Modrá</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Červená</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zelená</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Biela</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>žltá</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>modrá</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>červená</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>zelená</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>biela</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>Vyhrali ste!</translation>
+    </message>
+    <message>
+        <source>Last Guess</source>
+        <translation>Posledný pokus</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <translation>Prehrali ste</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pegs correct: %1</source>
+        <extracomment>The first half of a hint line: how many pegs have the right colour in the right place, %1. With the second half it must fit 169 pixels.</extracomment>
+        <translation>
+            <numerusform>Na mieste: %1</numerusform>
+            <numerusform>Na mieste: %1</numerusform>
+            <numerusform>Na mieste: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Colors Correct: %1</source>
+        <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
+        <translation>
+            <numerusform>Správna farba: %1</numerusform>
+            <numerusform>Správne farby: %1</numerusform>
+            <numerusform>Správnych farieb: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the two halves of a hint line</comment>
+        <extracomment>A hint line: its first half, %1, then its second, %2, parted as the language parts two short statements.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The correct answer was, %1, %2, %3</source>
+        <extracomment>The message that reveals the code: the colours of the first, second and third peg, in the order the frames stand, which in a right-to-left language is right to left. The names go in as they are, so prefer a form that puts no ending or particle after them (in Korean &quot;정답: %1, %2, %3&quot;).</extracomment>
+        <translation>Správna odpoveď bola: %1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>How to play</source>
+        <extracomment>The help box&apos;s heading.</extracomment>
+        <translation>Ako hrať</translation>
+    </message>
+    <message>
+        <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
+        <translation>Hra ukrýva kód z troch farebných kolíkov. Vyberte farbu pre každý kolík a potom stlačte Overiť tip.</translation>
+    </message>
+    <message>
+        <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
+        <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
+        <translation>Každé overenie, ktoré nevyhrá, pridá riadok nápovede. Na mieste počíta kolíky vášho tipu, ktoré majú správnu farbu na správnom mieste. Správne farby počíta kolíky vášho tipu, ktorých farba je v kóde, nech stoja kdekoľvek; kolík na správnom mieste sa počíta v oboch.</translation>
+    </message>
+    <message>
+        <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
+        <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
+        <translation>Máte desať overení. Po deviatom vás hra upozorní hlásením Posledný pokus; desiate, ktoré netrafí, ukáže kód a ukončí hru, rovnako ako vzdanie sa.</translation>
+    </message>
+    <message>
+        <source>Chromaquiz %1, free software under the MIT licence.</source>
+        <extracomment>%1 is the version.</extracomment>
+        <translation>Chromaquiz %1, slobodný softvér pod licenciou MIT.</translation>
+    </message>
+</context>
+</TS>
