@@ -7,7 +7,6 @@
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
 #include "messageboxes.h"
-#include "places.h"
 #include "scoring.h"
 #include "windowdriver.h"
 
@@ -110,6 +109,14 @@ private:
     ApplicationState before;
 };
 
+namespace {
+
+// The window's size, stated as its controls' places are below, not taken from the table the
+// window is made from.
+const QSize windowsize(596, 312);
+
+} // namespace
+
 void TestWindow::controls_data()
 {
     QTest::addColumn<QString>("kind");
@@ -175,7 +182,7 @@ void TestWindow::startsWithYellowEverywhereAndAnEmptyLog()
 {
     const Game game;
     QCOMPARE(game.window->windowTitle(), QString("Chromaquiz"));
-    QCOMPARE(game.window->size(), places::frmChromaquiz.size<QSize>());
+    QCOMPARE(game.window->size(), windowsize);
     QCOMPARE(game.window->minimumSize(), game.window->maximumSize());
     QCOMPARE(game.order(), QStringList({"Yellow", "Yellow", "Yellow"}));
     for (const char *name : {"lblO1", "lblO2", "lblO3"}) {
