@@ -345,13 +345,13 @@ void CommandLineTest::hostileStartsEndWithTheirStatusAndOneLine_data()
         exactly(unexpected + "'\\x1b]0;title\\x07'"));
     row("an option holding a colour sequence", {"--\\033[31mred"}, {}, "", false, 2,
         exactly("chromaquiz: unknown option '--\\x1b[31mred'"));
-    row("an argument on two lines", {"one\\ntwo\\rthree\\tfour"}, {}, "", false, 2,
-        exactly(unexpected + "'one\\ntwo\\rthree\\tfour'"));
+    row("an argument on two lines", {R"(one\ntwo\rthree\tfour)"}, {}, "", false, 2,
+        exactly(unexpected + R"('one\ntwo\rthree\tfour')"));
     row("an argument with a backslash", {"a\\\\nb"}, {}, "", false, 2, exactly(unexpected + "'a\\\\nb'"));
     row("an argument with the C1 control CSI", {"a\\302\\233b"}, {}, "", false, 2, exactly(unexpected + "'a\\u009bb'"));
-    row("an argument with a right-to-left override", {"txt.\\342\\200\\256exe"}, {}, "", false, 2,
+    row("an argument with a right-to-left override", {R"(txt.\342\200\256exe)"}, {}, "", false, 2,
         exactly(unexpected + "'txt.\\u202eexe'"));
-    row("an argument in another script kept as it is", {"\\330\\243\\330\\265\\331\\201\\330\\261"}, {}, "", false, 2,
+    row("an argument in another script kept as it is", {R"(\330\243\330\265\331\201\330\261)"}, {}, "", false, 2,
         exactly(unexpected + QStringLiteral("'أصفر'")));
     row("an argument of 200 characters is whole", {hundredkb.left(200)}, {}, "", false, 2,
         exactly(unexpected + "'" + hundredkb.left(200) + "'"));
@@ -362,7 +362,7 @@ void CommandLineTest::hostileStartsEndWithTheirStatusAndOneLine_data()
     row("DISPLAY of 100 KB is cut", {}, {"DISPLAY=:159" + hundredkb}, "", false, 1,
         exactly(tried + "DISPLAY=:159" + hundredkb.left(196) + cut));
     row("QT_QPA_PLATFORM holding a clear-screen sequence", {}, {"QT_QPA_PLATFORM=\\033[2J"}, "", false, 1,
-        exactly("chromaquiz: cannot open a window: no platform plugin \"\\x1b[2J\" (Qt has ") +
+        exactly(R"(chromaquiz: cannot open a window: no platform plugin "\x1b[2J" (Qt has )") +
             "[a-z0-9-]+(, [a-z0-9-]+)*\\)");
 
     // Broken surroundings with no display still end in the one line.

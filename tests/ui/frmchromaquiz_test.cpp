@@ -83,10 +83,12 @@ QString hintfor(const QStringList &guess)
 class TestWindow : public QObject {
     Q_OBJECT
 
+    ApplicationState atstart;
+
 private slots:
     // As the program does before it makes its window.
     static void initTestCase() { installaccessibility(); }
-    void cleanup() const { before.restore(); }
+    void cleanup() const { atstart.restore(); }
     void controls_data();
     void controls();
     void startsWithYellowEverywhereAndAnEmptyLog();
@@ -104,9 +106,6 @@ private slots:
     void screenReadersMeetTheWindowAsAWindow_data();
     void screenReadersMeetTheWindowAsAWindow();
     static void theWindowLooksTheSameWhateverTheThreadPoolsSize();
-
-private:
-    ApplicationState before;
 };
 
 namespace {

@@ -121,10 +121,12 @@ std::pair<QRadioButton *, QRadioButton *> optionandanother(const Game &game, con
 class TestPegs : public QObject {
     Q_OBJECT
 
+    ApplicationState atstart;
+
 private slots:
     // As the program does before it makes its window.
     static void initTestCase() { installaccessibility(); }
-    void cleanup() const { before.restore(); }
+    void cleanup() const { atstart.restore(); }
     static void optionsDrawTheirCaptionsInTheirColours();
     static void everyColouredTextIsLegible_data();
     static void everyColouredTextIsLegible();
@@ -136,9 +138,6 @@ private slots:
     static void keyboardFocusMarksItsOptionPlainly();
     static void indicatorsStandClearOfTheirChipsEdge_data();
     static void indicatorsStandClearOfTheirChipsEdge();
-
-private:
-    ApplicationState before;
 };
 
 void TestPegs::optionsDrawTheirCaptionsInTheirColours()
