@@ -2,14 +2,21 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
+#include <QByteArrayView>
+#include <QChar>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <mutex>
 #include <string_view>
@@ -32,15 +39,124 @@ constexpr auto help = "Find the hidden code of three coloured pegs in ten checks
 // Status 2 for a command line the program does not take, as the shells' own tools do.
 constexpr int statusRefused = 2;
 
+// As much of an outside text as a line of the program's shows: past it, "…".
+constexpr std::size_t shownlength = 200;
+
+// The length of the UTF-8 sequence that a byte leads, by its high bits; 1 for one that
+// leads none, which then stands alone.
+std::size_t sequencelength(unsigned char lead)
+{
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// Whether a character would steer the terminal or the line rather than be read: controls,
+// line and paragraph separators, and the marks that reorder the text around them.
+bool steers(char32_t character)
+{
+    switch (QChar::direction(character)) {
+    case QChar::DirLRE:
+    case QChar::DirLRO:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirPDF:
+    case QChar::DirLRI:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+    case QChar::DirPDI:
+        return true;
+    default:
+        break;
+    }
+    const QChar::Category category = QChar::category(character);
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
+// A character or byte by its number in hexadecimal, after the escape that says which.
+std::string escaped(const char *escape, char32_t value, int digits)
+{
+    return (QLatin1String(escape) + QString::number(value, 16).rightJustified(digits, u'0')).toStdString();
+}
+
+// How one character of an outside text, or a byte that is none, is shown.
+std::string showncharacter(std::string_view piece)
+{
+    if (!QByteArrayView(piece).isValidUtf8()) {
+        return escaped("\\x", static_cast<unsigned char>(piece.front()), 2);
+    }
+    const char32_t character = QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size())).toUcs4().front();
+    switch (character) {
+    case U'\\':
+        return "\\\\";
+    case U'\n':
+        return "\\n";
+    case U'\r':
+        return "\\r";
+    case U'\t':
+        return "\\t";
+    default:
+        break;
+    }
+    if (!steers(character)) {
+        return std::string(piece);
+    }
+    return character < 0x80 ? escaped("\\x", character, 2) : escaped("\\u", character, 4);
+}
+
 // C streams rather than iostreams: the game never needs the latter's start-up work.
 void refuse(std::string_view arg, bool option)
 {
     const std::string problem = option ? "unknown option '" : "unexpected argument '";
-    std::fputs(("chromaquiz: " + problem + std::string(arg) + "'\n").c_str(), stderr);
+    std::fputs(("chromaquiz: " + problem + shown(arg) + "'\n").c_str(), stderr);
     std::fputs(usage, stderr);
 }
 
+// Prints an answer: 0 once it is written whole, else 1 with the reason, as the shells'
+// own tools say it, so that `chromaquiz --version >/dev/full` does not pass for success.
+int answer(std::initializer_list<const char *> texts)
+{
+    errno = 0;
+    for (const char *text : texts) {
+        std::fputs(text, stdout);
+    }
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) {
+        return 0;
+    }
+    const std::string reason = errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
+    std::fputs(("chromaquiz: write error" + reason + '\n').c_str(), stderr);
+    return 1;
+}
+
 } // namespace
+
+std::string shown(std::string_view text)
+{
+    std::string shown;
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++characters) {
+        if (characters == shownlength) {
+            return shown + "\u2026";
+        }
+        std::string_view piece = text.substr(at, sequencelength(static_cast<unsigned char>(text[at])));
+        if (!QByteArrayView(piece).isValidUtf8()) {
+            piece = piece.substr(0, 1);
+        }
+        shown += showncharacter(piece);
+        at += piece.size();
+    }
+    return shown;
+}
+
+void openclosedstandardstreams()
+{
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        // open() takes the lowest number free, and those below are open by now.
+        if (fcntl(descriptor, F_GETFD) == -1 && errno == EBADF) {
+            // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): open() is the C interface.
+            open("/dev/null", O_RDONLY);
+        }
+    }
+}
 
 std::optional<int> answercommandline(std::span<char *const> args)
 {
@@ -62,13 +178,10 @@ std::optional<int> answercommandline(std::span<char *const> args)
         }
     }
     if (wantsHelp) {
-        std::fputs(usage, stdout);
-        std::fputs(help, stdout);
-        return 0;
+        return answer({usage, help});
     }
     if (wantsVersion) {
-        std::fputs("chromaquiz " CHROMAQUIZ_VERSION "\n", stdout);
-        return 0;
+        return answer({"chromaquiz " CHROMAQUIZ_VERSION "\n"});
     }
     return std::nullopt;
 }
@@ -83,14 +196,6 @@ DisplayOpening *opening = nullptr;
 QtMessageHandler passon = nullptr;
 std::mutex openingmutex;
 
-// Any text on one line, whatever it holds.
-std::string oneline(std::string text)
-{
-    std::ranges::replace_if(
-        text, [](char c) { return c == '\n' || c == '\r'; }, '?');
-    return text;
-}
-
 // The variables the toolkit chose its display by, those that are set and not empty, as
 // NAME=value.
 std::string displaytried()
@@ -98,7 +203,7 @@ std::string displaytried()
     std::string tried;
     for (const char *name : displaynames) {
         if (!qEnvironmentVariableIsEmpty(name)) {
-            tried += (tried.empty() ? "" : " ") + std::string(name) + '=' + oneline(qgetenv(name).toStdString());
+            tried += (tried.empty() ? "" : " ") + std::string(name) + '=' + shown(qgetenv(name).toStdString());
         }
     }
     return tried;
@@ -136,16 +241,21 @@ std::string startfailure(const QString &fatal)
 {
     const std::optional<QStringList> has = platformsqthas(fatal);
     if (!has) {
-        return fatal.simplified().toStdString();
+        return shown(fatal.simplified().toStdString());
     }
     const QStringList named = platformsnamed();
     QStringList missing;
     std::ranges::copy_if(named, std::back_inserter(missing), [&](const QString &name) { return !has->contains(name); });
     std::string cause;
     if (!missing.isEmpty()) {
-        cause = oneline(("no platform plugin \"" + missing.join(QStringLiteral("\", \"")) + "\" (Qt has " +
-                         has->join(QStringLiteral(", ")) + ')')
-                            .toStdString());
+        const auto names = [](const QStringList &list, const char *between) {
+            std::string joined;
+            for (const QString &name : list) {
+                joined += (joined.empty() ? "" : between) + shown(name.toStdString());
+            }
+            return joined;
+        };
+        cause = "no platform plugin \"" + names(missing, "\", \"") + "\" (Qt has " + names(*has, ", ") + ')';
     }
     if (missing.size() < named.size() || named.isEmpty()) {
         cause += (cause.empty() ? "" : "; ") + std::string("no display could be opened with ") + displaytried();

@@ -20,6 +20,7 @@
 
 int main(int argc, char *argv[])
 {
+    chromaquiz::openclosedstandardstreams();
     if (const auto status = chromaquiz::answercommandline({argv, static_cast<std::size_t>(argc)})) {
         return *status;
     }

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -80,6 +81,9 @@ private slots:
     static void aStartWithNoWindowSaysWhyInOneLine();
     static void strangeSurroundingsStillGiveAGame_data();
     static void strangeSurroundingsStillGiveAGame();
+    static void hostileStartsEndWithTheirStatusAndOneLine_data();
+    static void hostileStartsEndWithTheirStatusAndOneLine();
+    static void theGameKeepsTheToolkitsThreadPoolToOneThread();
 };
 
 void CommandLineTest::answers_data()
@@ -106,15 +110,15 @@ void CommandLineTest::answers_data()
         << QStringList{"--", "--help"} << 2 << QByteArray() << "chromaquiz: unexpected argument '--help'\n" + usage;
     QTest::newRow("- alone is an argument, not an option")
         << QStringList{"-"} << 2 << QByteArray() << "chromaquiz: unexpected argument '-'\n" + usage;
-    QTest::newRow("an argument that is not UTF-8 is named as given")
-        << QStringList{"gu\\377ss"} << 2 << QByteArray() << "chromaquiz: unexpected argument 'gu\377ss'\n" + usage;
+    QTest::newRow("an argument that is not UTF-8 is named with its stray byte escaped")
+        << QStringList{"gu\\377ss"} << 2 << QByteArray() << "chromaquiz: unexpected argument 'gu\\xffss'\n" + usage;
     const QByteArray longest(100000, 'x');
-    QTest::newRow("a very long argument is named whole")
+    QTest::newRow("a very long argument is named cut")
         << QStringList{QString::fromLatin1(longest)} << 2 << QByteArray()
-        << "chromaquiz: unexpected argument '" + longest + "'\n" + usage;
-    QTest::newRow("a very long option is named whole")
+        << "chromaquiz: unexpected argument '" + longest.left(200) + "\u2026'\n" + usage;
+    QTest::newRow("a very long option is named cut")
         << QStringList{QString::fromLatin1("--" + longest)} << 2 << QByteArray()
-        << "chromaquiz: unknown option '--" + longest + "'\n" + usage;
+        << "chromaquiz: unknown option '--" + longest.left(198) + "\u2026'\n" + usage;
     QTest::newRow("an empty argument is refused")
         << QStringList{""} << 2 << QByteArray() << "chromaquiz: unexpected argument ''\n" + usage;
 }
@@ -197,7 +201,7 @@ void CommandLineTest::aStartWithNoWindowSaysWhyInOneLine_data()
         << QStringList{"QT_QPA_PLATFORM=no-such-platform;xcb", "DISPLAY=:159"} << false
         << lacking + exactly("; no display could be opened with QT_QPA_PLATFORM=no-such-platform;xcb DISPLAY=:159\n");
     QTest::newRow("a display name on two lines stays one line")
-        << QStringList{"DISPLAY=:159\\nmore"} << false << exactly(tried + "DISPLAY=:159?more\n");
+        << QStringList{"DISPLAY=:159\\nmore"} << false << exactly(tried + "DISPLAY=:159\\nmore\n");
     QTest::newRow("any other fatal message told in the toolkit's own words, on one line")
         << QStringList{"DISPLAY=:159"} << true
         << exactly("chromaquiz: cannot open a window: This application failed to start because ") + "[^\n]*[^\n ]\n";
@@ -291,6 +295,189 @@ void CommandLineTest::strangeSurroundingsStillGiveAGame()
     QVERIFY2(std::ranges::none_of(lines, [](const QByteArray &line) { return line.startsWith("chromaquiz:"); }),
              outcome.errors.constData());
     QVERIFY2(outcome.errors.contains(toolkitsays), outcome.errors.constData());
+}
+
+// What the desktop, the shell or a fuzzer may hand the program: arguments and variables
+// (printf formats; -NAME unsets), a kdeglobals of the user's (in an XDG_CONFIG_HOME of its
+// own when not empty), and the shell's redirections of the program's own descriptors. With
+// a display the game runs on an Xvfb of its own and is left by its Exit key; without one it
+// answers with no display in its environment. Each gives its status and the program's own
+// one line (a pattern of the whole line, none when empty), and no terminal control reaches
+// the terminal.
+void CommandLineTest::hostileStartsEndWithTheirStatusAndOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QByteArray>("kdeglobals");
+    QTest::addColumn<QString>("streams");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("line");
+
+    const auto row = [](const char *name, const QStringList &arguments, const QStringList &variables,
+                        const char *streams, bool display, int status, const QString &line) {
+        QTest::newRow(name) << arguments << variables << QByteArray() << QString::fromLatin1(streams) << display
+                            << status << line;
+    };
+    const auto exactly = [](const QString &line) {
+        return QRegularExpression::escape(line);
+    };
+    const QString nodisplayline = exactly("chromaquiz: cannot open a window: no display");
+    const QString tried = "chromaquiz: cannot open a window: no display could be opened with ";
+    const QString unexpected = "chromaquiz: unexpected argument ";
+    const QString cut = QStringLiteral("\u2026");
+    const QString hundredkb(100000, 'x');
+
+    // Output that cannot be written.
+    row("--version to a full disk", {"--version"}, {}, "1>/dev/full", false, 1,
+        exactly("chromaquiz: write error: No space left on device"));
+    row("--help to a full disk", {"--help"}, {}, "1>/dev/full", false, 1,
+        exactly("chromaquiz: write error: No space left on device"));
+    row("--version with stdout closed", {"--version"}, {}, "1>&-", false, 1,
+        exactly("chromaquiz: write error: Bad file descriptor"));
+    row("--help with stdout closed", {"-h"}, {}, "1>&-", false, 1,
+        exactly("chromaquiz: write error: Bad file descriptor"));
+    row("--version with stdin closed", {"--version"}, {}, "0<&-", false, 0, {});
+    row("a refusal that cannot be written keeps its status", {"--bogus"}, {}, "2>/dev/full", false, 2, {});
+
+    // Outside text, shown on its one line with its controls escaped and cut to a sane length.
+    row("an argument holding a terminal's title sequence", {"\\033]0;title\\a"}, {}, "", false, 2,
+        exactly(unexpected + "'\\x1b]0;title\\x07'"));
+    row("an option holding a colour sequence", {"--\\033[31mred"}, {}, "", false, 2,
+        exactly("chromaquiz: unknown option '--\\x1b[31mred'"));
+    row("an argument on two lines", {R"(one\ntwo\rthree\tfour)"}, {}, "", false, 2,
+        exactly(unexpected + R"('one\ntwo\rthree\tfour')"));
+    row("an argument with a backslash", {"a\\\\nb"}, {}, "", false, 2, exactly(unexpected + "'a\\\\nb'"));
+    row("an argument with the C1 control CSI", {"a\\302\\233b"}, {}, "", false, 2, exactly(unexpected + "'a\\u009bb'"));
+    row("an argument with a right-to-left override", {R"(txt.\342\200\256exe)"}, {}, "", false, 2,
+        exactly(unexpected + "'txt.\\u202eexe'"));
+    row("an argument in another script kept as it is", {R"(\330\243\330\265\331\201\330\261)"}, {}, "", false, 2,
+        exactly(unexpected + QStringLiteral("'أصفر'")));
+    row("an argument of 200 characters is whole", {hundredkb.left(200)}, {}, "", false, 2,
+        exactly(unexpected + "'" + hundredkb.left(200) + "'"));
+    row("DISPLAY holding a terminal's title sequence", {}, {"DISPLAY=:159\\033]0;title\\a"}, "", false, 1,
+        exactly(tried + "DISPLAY=:159\\x1b]0;title\\x07"));
+    row("WAYLAND_DISPLAY on two lines", {}, {"WAYLAND_DISPLAY=gone\\ncompositor"}, "", false, 1,
+        exactly(tried + "WAYLAND_DISPLAY=gone\\ncompositor"));
+    row("DISPLAY of 100 KB is cut", {}, {"DISPLAY=:159" + hundredkb}, "", false, 1,
+        exactly(tried + "DISPLAY=:159" + hundredkb.left(196) + cut));
+    row("QT_QPA_PLATFORM holding a clear-screen sequence", {}, {"QT_QPA_PLATFORM=\\033[2J"}, "", false, 1,
+        exactly(R"(chromaquiz: cannot open a window: no platform plugin "\x1b[2J" (Qt has )") +
+            "[a-z0-9-]+(, [a-z0-9-]+)*\\)");
+
+    // Broken surroundings with no display still end in the one line.
+    row("garbage locale", {}, {"LANG=zz_!!@%%%%.nonsense", "LC_ALL=\\377\\376"}, "", false, 1, nodisplayline);
+    row("HOME missing", {}, {"-HOME"}, "", false, 1, nodisplayline);
+    row("HOME a file", {}, {"HOME=/etc/passwd"}, "", false, 1, nodisplayline);
+    row("XDG_RUNTIME_DIR not a folder", {}, {"XDG_RUNTIME_DIR=/etc/passwd"}, "", false, 1, nodisplayline);
+    row("every standard stream closed", {}, {}, "0<&- 1>&-", false, 1, nodisplayline);
+
+    // A game with its standard streams closed gets them on /dev/null before it opens a file,
+    // so that no connection of its own takes their place.
+    row("game with stdin closed", {}, {}, "0<&-", true, 0, {});
+    row("game with stdout closed", {}, {}, "1>&-", true, 0, {});
+    row("game with stderr closed", {}, {}, "2>&-", true, 0, {});
+    row("game with stderr closed and the toolkit speaking", {}, {"QT_LOGGING_RULES=*.debug=true"}, "2>&-", true, 0, {});
+    row("game with every standard stream closed", {}, {}, "0<&- 1>&- 2>&-", true, 0, {});
+    row("game with a garbage locale, HOME missing and stdin closed", {},
+        {"LANG=zz_!!@%%%%.nonsense", "LC_ALL=\\377\\376", "-HOME"}, "0<&-", true, 0, {});
+    row("game with XDG_RUNTIME_DIR a file", {}, {"XDG_RUNTIME_DIR=/etc/passwd"}, "", true, 0, {});
+}
+
+void CommandLineTest::hostileStartsEndWithTheirStatusAndOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+    QFETCH(QByteArray, kdeglobals);
+    QFETCH(QString, streams);
+    QFETCH(bool, display);
+    QFETCH(int, status);
+    QFETCH(QString, line);
+    if (!display && QFile::exists(QStringLiteral("/tmp/.X11-unix/X159"))) {
+        QSKIP("an X server runs on display :159");
+    }
+
+    QProcessEnvironment environment = withoutdisplay();
+    // The Wayland client library prints a line of its own when there is no runtime folder.
+    const QTemporaryDir runtime;
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    const QTemporaryDir configuration;
+    if (!kdeglobals.isEmpty()) {
+        QFile file(configuration.filePath(QStringLiteral("kdeglobals")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kdeglobals);
+        file.close();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configuration.path());
+    }
+    // The streams are the program's alone: the session and the keys around it keep theirs.
+    const QStringList program{"sh", "-c", "exec \"$@\" " + streams, "sh", CHROMAQUIZ_PROGRAM};
+    QStringList command = program + arguments;
+    if (display) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        const QString support = QStringLiteral(CHROMAQUIZ_SUPPORT);
+        command = QStringList{support + "/with-x-session", "--no-window-manager", support + "/exit-by-keyboard",
+                              "--describe"} +
+                  command;
+    }
+    const Outcome outcome = run(command, variables, environment);
+    QCOMPARE(outcome.exit, QProcess::NormalExit);
+
+    const QList<QByteArray> lines = outcome.errors.split('\n');
+    QList<QByteArray> own;
+    std::ranges::copy_if(lines, std::back_inserter(own),
+                         [](const QByteArray &said) { return said.startsWith("chromaquiz:"); });
+    const QString errors = QString::fromUtf8(outcome.errors);
+    if (line.isEmpty()) {
+        QVERIFY2(own.isEmpty(), qPrintable(errors));
+    } else {
+        QVERIFY2(own.size() == 1, qPrintable(errors));
+        const QString said = QString::fromUtf8(own.front());
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(line)).match(said).hasMatch(),
+                 qPrintable(said.left(1000)));
+    }
+    QVERIFY2(outcome.status == status, qPrintable(QStringLiteral("status %1: %2").arg(outcome.status).arg(errors)));
+    if (display) {
+        // While its window showed, each descriptor closed at its start led to /dev/null.
+        for (const QRegularExpressionMatch &closed :
+             QRegularExpression(QStringLiteral(R"(([0-2])[<>]&-)")).globalMatch(streams)) {
+            const QByteArray expected = "descriptor " + closed.captured(1).toLatin1() + ": /dev/null";
+            QVERIFY2(outcome.output.split('\n').contains(expected), outcome.output.constData());
+        }
+        return;
+    }
+    // Alone, the program says nothing but its line and, for a refusal, how to use it; and no
+    // byte of a terminal's controls, the line feeds that end its lines aside.
+    for (const QByteArray &said : lines) {
+        QVERIFY2(said.isEmpty() || said.startsWith("chromaquiz:") || said + '\n' == usage, said.left(1000).constData());
+    }
+    for (const QByteArray &text : {outcome.output, outcome.errors}) {
+        QVERIFY2(std::ranges::none_of(text, [](char c) { return (c >= 0 && c < 0x20 && c != '\n') || c == 0x7f; }),
+                 text.left(1000).toPercentEncoding().constData());
+        QVERIFY2(QUtf8StringView(text).isValidUtf8(), text.left(1000).toPercentEncoding().constData());
+    }
+}
+
+// Qt 6.4 splits large fills across its global thread pool, whose threads start for the first
+// paint and idle all game after it: the program keeps the pool to one thread before its
+// window is made. Read from the running game, so that it holds for the program as started.
+void CommandLineTest::theGameKeepsTheToolkitsThreadPoolToOneThread()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    QProcessEnvironment environment = withoutdisplay();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const QString support = QStringLiteral(CHROMAQUIZ_SUPPORT);
+    const Outcome outcome = run({support + "/with-x-session", "--no-window-manager", support + "/exit-by-keyboard",
+                                 "--describe", CHROMAQUIZ_PROGRAM},
+                                {}, environment);
+    QCOMPARE(outcome.status, 0);
+    const QList<QByteArray> lines = outcome.output.split('\n');
+    QVERIFY2(lines.contains("thread: chromaquiz"), outcome.output.constData());
+    // Qt names its pool's threads so.
+    QVERIFY2(lines.count("thread: Thread (pooled)") <= 1, outcome.output.constData());
+#else
+    // Qt 6.4 only: later Qt fills on a pool of its own, which the cap leaves alone.
+    QSKIP("the toolkit fills on its global thread pool only up to Qt 6.4");
+#endif
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

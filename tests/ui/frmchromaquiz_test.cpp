@@ -8,7 +8,6 @@
 #include "frmchromaquiz.h"
 #include "language.h"
 #include "messageboxes.h"
-#include "places.h"
 #include "scoring.h"
 #include "windowdriver.h"
 
@@ -134,10 +133,12 @@ qsizetype differingonscreen(QWidget &window)
 class TestWindow : public QObject {
     Q_OBJECT
 
+    ApplicationState atstart;
+
 private slots:
     // As the program does before it makes its window.
     static void initTestCase() { installaccessibility(); }
-    void cleanup() const { before.restore(); }
+    void cleanup() const { atstart.restore(); }
     void controls_data();
     void controls();
     void startsWithYellowEverywhereAndAnEmptyLog();
@@ -161,10 +162,15 @@ private slots:
     void screenReadersMeetTheWindowAsAWindow_data();
     void screenReadersMeetTheWindowAsAWindow();
     static void theWindowLooksTheSameWhateverTheThreadPoolsSize();
-
-private:
-    ApplicationState before;
 };
+
+namespace {
+
+// The window's size, stated as its controls' places are below, not taken from the table the
+// window is made from.
+const QSize windowsize(596, 312);
+
+} // namespace
 
 void TestWindow::controls_data()
 {
@@ -231,7 +237,7 @@ void TestWindow::startsWithYellowEverywhereAndAnEmptyLog()
 {
     const Game game;
     QCOMPARE(game.window->windowTitle(), QString("Chromaquiz"));
-    QCOMPARE(game.window->size(), places::frmChromaquiz.size<QSize>());
+    QCOMPARE(game.window->size(), windowsize);
     QCOMPARE(game.window->minimumSize(), game.window->maximumSize());
     QCOMPARE(game.order(), QStringList({"Yellow", "Yellow", "Yellow"}));
     for (const char *name : {"lblO1", "lblO2", "lblO3"}) {

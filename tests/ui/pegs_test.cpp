@@ -123,10 +123,12 @@ std::pair<QRadioButton *, QRadioButton *> optionandanother(const Game &game, con
 class TestPegs : public QObject {
     Q_OBJECT
 
+    ApplicationState atstart;
+
 private slots:
     // As the program does before it makes its window.
     static void initTestCase() { installaccessibility(); }
-    void cleanup() const { before.restore(); }
+    void cleanup() const { atstart.restore(); }
     static void optionsDrawTheirCaptionsInTheirColours();
     static void everyColouredTextIsLegible_data();
     static void everyColouredTextIsLegible();
@@ -142,9 +144,6 @@ private slots:
     static void aClickAnywhereOnAChipChoosesItsColour();
     static void unfocusedButtonsLookAsTheStyleDrawsThem_data();
     static void unfocusedButtonsLookAsTheStyleDrawsThem();
-
-private:
-    ApplicationState before;
 };
 
 void TestPegs::optionsDrawTheirCaptionsInTheirColours()
