@@ -20,8 +20,13 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 from gamedriver import XGame  # noqa: E402
 from screenreader import VOICES, ScreenReader, desktop_environment  # noqa: E402
 from sessions import Timeout, XSession, wait_for  # noqa: E402
+from translations import Translation  # noqa: E402
 
 BINARY = None
+
+
+COLOURS = ["Yellow", "Blue", "Red", "Green", "White"]
+FRAMES = ["&First Peg", "&Second Peg", "&Third Peg"]
 
 
 @dataclasses.dataclass(frozen=True)
@@ -48,37 +53,51 @@ class Desktop:
     lose: str
 
 
-ENGLISH = Desktop(
-    # Orca 43 asks for English in the C locale; Orca 48 asks for "c", which has no voice.
-    locale="C.UTF-8", game_language="en", speech_language=None, orca_on=("Screen reader on.",),
-    title=re.compile(r"^Chromaquiz( frame)?\.?$"), hint=re.compile(r"Pegs correct: [0-3] Colors Correct: [0-3]"),
-    reveal=re.compile(r"The correct answer was, \w+, \w+, \w+"), first_peg_key="alt+f", check_key="alt+g",
-    first_peg_panel="First Peg panel", peg_panel=" Peg panel", push_button=re.compile(r"\bpush button\b"),
-    yellow="Yellow", blue="Blue", won="You won", last_guess="Last Guess", lose="You lose")
-GERMAN = Desktop(
-    locale="de_DE.UTF-8", game_language="de", speech_language="de", orca_on=("Bildschirmleser an.",),
-    title=re.compile(r"^Chromaquiz( Rahmen)?\.?$"), hint=re.compile(r"Stifte richtig: [0-3] Farben richtig: [0-3]"),
-    reveal=re.compile(r"Die richtige Lösung war: \w+, \w+, \w+"), first_peg_key="alt+e", check_key="alt+p",
-    # A button is a "Druckknopf" to Orca 43, a "Knopf" to Orca 48.
-    first_peg_panel="Erster Stift Panel", peg_panel=" Stift Panel", push_button=re.compile(r"\b(Druck)?[Kk]nopf\b"),
-    yellow="Gelb", blue="Blau", won="Gewonnen", last_guess="Letzter Versuch", lose="Verloren")
-# Orca 43 says that it is on in English in both, and names keys in English in Persian;
-# Orca 48 says it in Persian. A button is a "push button" to Orca 43, a plain "button" to
-# Orca 48, and neither word is a radio button's. A peg's frame is the only panel whose
-# caption ends in its access key.
-PERSIAN = Desktop(
-    locale="fa_IR.UTF-8", game_language="fa", speech_language="fa",
-    orca_on=("Screen reader on.", "صفحه‌خوان روشن."),
-    title=re.compile(r"^Chromaquiz( قاب)?\.?$"), hint=re.compile(r"جای درست: [۰-۳] رنگ درست: [۰-۳]"),
-    reveal=re.compile(r"پاسخ درست: \S+، \S+، \S+"), first_peg_key="alt+f", check_key="alt+g",
-    first_peg_panel="مهرهٔ اول", peg_panel=") تابلو", push_button=re.compile(r"دکمه(?!ٔ رادیویی)"),
-    yellow="زرد", blue="آبی", won="بردی", last_guess="آخرین حدس", lose="باختی")
-HINDI = Desktop(
-    locale="hi_IN.UTF-8", game_language="hi", speech_language="hi", orca_on=("Screen reader on.",),
-    title=re.compile(r"^Chromaquiz( फ्रेम)?\.?$"), hint=re.compile(r"सही जगह: [0-3] सही रंग: [0-3]"),
-    reveal=re.compile(r"सही उत्तर था: \S+, \S+, \S+"), first_peg_key="alt+f", check_key="alt+g",
-    first_peg_panel="पहली गोटी", peg_panel=") पटल", push_button=re.compile(r"(?<!रेडियो )बटन"),
-    yellow="पीला", blue="नीला", won="आप जीत गए", last_guess="आख़िरी अनुमान", lose="आप हार गए")
+def desktop(locale, game_language, speech_language, orca_on, frame, panel, push_button):
+    """The desktop whose Orca says orca_on on starting, names a window's role frame and a
+    group's panel, and says push_button of a button; the game's words come from its
+    translation."""
+    words = Translation(game_language)
+    count = f"[{words.number(0)}-{words.number(3)}]"
+    colour = "(?:" + "|".join(re.escape(words.text(name, "in the sentence that reveals the code"))
+                              for name in COLOURS) + ")"
+    frames = [words.caption(name) for name in FRAMES]
+    # What ends every peg's caption: the frame's word, or the access key's parenthesis.
+    ending = os.path.commonprefix([caption[::-1] for caption in frames])[::-1]
+    # workaround(Orca < 51): the title is followed by the frame's role, which Orca 51 no
+    # longer says.
+    return Desktop(
+        locale=locale, game_language=game_language, speech_language=speech_language, orca_on=orca_on,
+        title=re.compile(rf"^Chromaquiz( {frame})?\.?$"),
+        hint=re.compile(words.pattern("%1 %2", "the two halves of a hint line",
+                                      p1=words.pattern("Pegs correct: %1", p1=count),
+                                      p2=words.pattern("Colors Correct: %1", p1=count))),
+        reveal=re.compile(words.pattern("The correct answer was, %1, %2, %3", p1=colour, p2=colour, p3=colour)),
+        first_peg_key=words.access_key(FRAMES[0]), check_key=words.access_key("Check &Guess"),
+        first_peg_panel=f"{frames[0]} {panel}", peg_panel=f"{ending} {panel}", push_button=push_button,
+        yellow=words.text("Yellow"), blue=words.text("Blue"), won=words.text("You won!"),
+        last_guess=words.text("Last Guess"), lose=words.text("You lose"))
+
+
+ENGLISH = desktop(
+    # workaround(Orca 48): asks for "c" in the C locale, which has no voice, where Orca 43
+    # asks for English: no language asked for.
+    "C.UTF-8", "en", None, orca_on=("Screen reader on.",), frame="frame", panel="panel",
+    push_button=re.compile(r"\bpush button\b"))
+GERMAN = desktop(
+    "de_DE.UTF-8", "de", "de", orca_on=("Bildschirmleser an.",), frame="Rahmen", panel="Panel",
+    # workaround(Orca 43): a button is a "Druckknopf" to it, a "Knopf" to Orca 48.
+    push_button=re.compile(r"\b(Druck)?[Kk]nopf\b"))
+# workaround(Orca 43): says that it is on in English in both, and names keys in English in
+# Persian; Orca 48 says it in Persian. A button is a "push button" to Orca 43, a plain
+# "button" to Orca 48, and neither word is a radio button's.
+PERSIAN = desktop(
+    "fa_IR.UTF-8", "fa", "fa", orca_on=("Screen reader on.", "صفحه‌خوان روشن."), frame="قاب", panel="تابلو",
+    push_button=re.compile(r"دکمه(?!ٔ رادیویی)"))
+HINDI = desktop(
+    "hi_IN.UTF-8", "hi", "hi", orca_on=("Screen reader on.",), frame="फ्रेम", panel="पटल",
+    push_button=re.compile(r"(?<!रेडियो )बटन"))
+
 
 class OrcaGameTest(unittest.TestCase):
     """One game as a blind player plays it on an English desktop; every step's speech is
@@ -147,7 +166,7 @@ class OrcaGameTest(unittest.TestCase):
         start = self.reader.mark()
         self.game = XGame(BINARY, self.session, self.desktop.game_language)
         self.addCleanup(self.game.end)
-        # Orca 51 no longer says the role of a frame; the title is what matters.
+        # The title is what matters, with or without the frame's role after it.
         self.reader.wait_said(lambda text: self.desktop.title.match(text), "the title at start", start)
         self.steps.append(("start", self.reader.quiet(start)))
 
@@ -176,9 +195,9 @@ class OrcaGameTest(unittest.TestCase):
     def review_lines(self, key, most):
         """Presses key, a line up or down each, until Orca falls silent at the window's
         edge; what it said, a line each. Each key is held a moment, as a finger holds it,
-        and pressed once Orca has answered the last: Orca 51 acts on a key when it is idle,
-        and if the key's release came first, it starts its review afresh at the focus and
-        reads a line again."""
+        and pressed once Orca has answered the last."""
+        # workaround(Orca 51): acts on a key when it is idle, and if the key's release came
+        # first, starts its review afresh at the focus and reads a line again.
         lines = []
         for _ in range(most):
             start = self.reader.mark()
