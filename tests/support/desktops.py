@@ -70,7 +70,8 @@ class GnomeShellSession:
         extension = os.path.join(data, "gnome-shell", "extensions", self.EXTENSION)
         shutil.copytree(extension_dir, extension)
         if self.version < 45:
-            # The shell took its extensions as scripts, not yet as ES modules.
+            # workaround(GNOME Shell < 45): took its extensions as scripts, not yet as ES
+            # modules.
             os.replace(os.path.join(extension, "extension-imports.js"), os.path.join(extension, "extension.js"))
         desktop_data(data, entries, icons)
         # The keyfile backend, unlike the memory one, is read at start: the extension and
@@ -247,9 +248,9 @@ class KWinSession:
         if kdeglobals:
             shutil.copy(kdeglobals, os.path.join(config, "kdeglobals"))
         if self.version >= 6:
-            # KWin 6 makes the virtual screen --scale times the size, as KWin 5 did, but then
-            # gives it the scale its own settings have for a screen it has not met, 1: the
-            # scale goes in those settings.
+            # workaround(KWin 6): makes the virtual screen --scale times the size, as KWin 5
+            # did, but then gives it the scale its own settings have for a screen it has not
+            # met, 1: the scale goes in those settings.
             mode = {"width": size[0] * scale, "height": size[1] * scale, "refreshRate": 60000}
             with open(os.path.join(config, "kwinoutputconfig.json"), "w") as outputs:
                 json.dump([{"name": "outputs", "data": [{"connectorName": "Virtual-0", "mode": mode, "scale": scale}]},
