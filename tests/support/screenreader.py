@@ -28,7 +28,7 @@ VOICES = {"en": "en-voice", "de": "de-voice", "fa": "fa-voice", "hi": "hi-voice"
 # question for this session's D-Bus alone.
 SESSION_PGREP = """#!/bin/sh
 for pid in $(/usr/bin/pgrep "$@"); do
-    if tr '\\0' '\\n' < /proc/$pid/environ 2>/dev/null | grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS"; then
+    if tr '\\0' '\\n' < "/proc/$pid/environ" 2>/dev/null | grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS"; then
         echo "$pid"
     fi
 done
