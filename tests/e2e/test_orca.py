@@ -23,8 +23,6 @@ from sessions import Timeout, XSession, wait_for  # noqa: E402
 from translations import Translation  # noqa: E402
 
 BINARY = None
-
-
 COLOURS = ["Yellow", "Blue", "Red", "Green", "White"]
 FRAMES = ["&First Peg", "&Second Peg", "&Third Peg"]
 
@@ -66,9 +64,9 @@ def desktop(locale, game_language, speech_language, orca_on, frame, panel, push_
     ending = os.path.commonprefix([caption[::-1] for caption in frames])[::-1]
     # workaround(Orca < 51): the title is followed by the frame's role, which Orca 51 no
     # longer says.
+    title = re.compile(rf"^Chromaquiz( {frame})?\.?$")
     return Desktop(
-        locale=locale, game_language=game_language, speech_language=speech_language, orca_on=orca_on,
-        title=re.compile(rf"^Chromaquiz( {frame})?\.?$"),
+        locale=locale, game_language=game_language, speech_language=speech_language, orca_on=orca_on, title=title,
         hint=re.compile(words.pattern("%1 %2", "the two halves of a hint line",
                                       p1=words.pattern("Pegs correct: %1", p1=count),
                                       p2=words.pattern("Colors Correct: %1", p1=count))),
