@@ -9,17 +9,17 @@ Usage: tests/support/with-private-bus python3 tests/e2e/test_dark_kde.py PATH_TO
 import configparser
 import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import unittest
 
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 from gamedriver import XGame  # noqa: E402
-from sessions import XSession, wait_for  # noqa: E402
+from kde import KdeSettings  # noqa: E402
+from sessions import wait_for  # noqa: E402
+from xscreen import Screen, contrast, luminance  # noqa: E402
+from xsessiontest import XSessionTest  # noqa: E402
 
 BINARY = DESKTOP_ENTRY = KDEGLOBALS = None
 COLOURS = ["Yellow", "Blue", "Red", "Green", "White"]
@@ -29,46 +29,14 @@ MWM_FUNC_MAXIMIZE = 1 << 4
 MWM_DECOR_MAXIMIZE = 1 << 6
 
 
-def luminance(rgb):
-    def channel(value):
-        value /= 255
-        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
-    r, g, b = (channel(v) for v in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = luminance(a), luminance(b)
-    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
-
-
-class Screen:
-    """The pixels of the whole screen, read once."""
-
-    def __init__(self, session):
-        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=session.env,
-                             capture_output=True, timeout=30, check=True).stdout
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
-        self.width = int(header[1])
-        self.pixels = ppm[header.end():]
-
-    def at(self, x, y):
-        offset = 3 * (y * self.width + x)
-        return tuple(self.pixels[offset:offset + 3])
-
-
-class DarkKdeDesktopTest(unittest.TestCase):
+class DarkKdeDesktopTest(XSessionTest):
     @classmethod
     def setUpClass(cls):
-        cls.config = tempfile.mkdtemp(prefix="test-kde-")
-        shutil.copy(KDEGLOBALS, os.path.join(cls.config, "kdeglobals"))
-        cls.session = XSession()
-        cls.session.env.update(XDG_CONFIG_HOME=cls.config, XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
-        shutil.rmtree(cls.config, ignore_errors=True)
+        super().setUpClass()
+        kde = KdeSettings()
+        cls.addClassCleanup(kde.close)
+        with open(KDEGLOBALS) as kdeglobals:
+            kde.use(cls.session.env, kdeglobals.read())
 
     def setUp(self):
         self.game = XGame(BINARY, self.session)
@@ -134,6 +102,7 @@ class DarkKdeDesktopTest(unittest.TestCase):
                         f"game {gx, gy, gwidth, gheight}, box {bx, by, bwidth, bheight}")
         self.game.dismiss()
         self.assertEqual(self.game.wait_exit(), 0, self.game.report())
+
 
 if __name__ == "__main__":
     BINARY, DESKTOP_ENTRY, KDEGLOBALS = sys.argv[1:4]

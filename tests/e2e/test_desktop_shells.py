@@ -31,10 +31,11 @@ CASES = {
     "gnome": [("wayland", 1), ("wayland", 1.25), ("wayland", 2), ("xcb", 1), ("xcb", 1.25), ("xcb", 2)],
     "kde": [("wayland", 1), ("wayland", 2), ("xcb", 1), ("xcb", 2)],
 }
-# (desktop, major version, route) where a box is known not to open centred. Mutter 43
-# centres a window over its parent only if it knows it as a dialog, which Qt 6.4 has no
-# means to tell it on Wayland: the boxes go where any new window would. Mutter 48 learns it
-# from Qt 6.8, which speaks the xdg-dialog protocol, and centres them.
+# (desktop, major version, route) where a box is known not to open centred.
+# workaround(Mutter 43, Qt < 6.8): Mutter 43 centres a window over its parent only if it
+# knows it as a dialog, which Qt 6.4 has no means to tell it on Wayland: the boxes go where
+# any new window would. Mutter 48 learns it from Qt 6.8, which speaks the xdg-dialog
+# protocol, and centres them.
 KNOWN_MISPLACED = {("gnome", 43, "wayland")}
 # (desktop, major version, route) where KWin names the desktop entry it ties the window
 # to (and so its icon): KWin 5 for a Wayland window alone, KWin 6 also for an X11 one,

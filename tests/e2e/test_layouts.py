@@ -12,22 +12,15 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 from gamedriver import XGame  # noqa: E402
-from sessions import XSession, wait_for  # noqa: E402
+from sessions import wait_for  # noqa: E402
+from xsessiontest import XSessionTest  # noqa: E402
 
 BINARY = None
 # The evdev key codes of the keys marked G (Check Guess) and I (I Give Up!).
 KEY_G, KEY_I = "42", "31"
 
 
-class AccessKeysUnderEveryLayoutTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = XSession()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
-
+class AccessKeysUnderEveryLayoutTest(XSessionTest):
     def use_layout(self, layouts):
         result = self.session.run("setxkbmap", "-layout", layouts)
         self.assertEqual(result.returncode, 0, result.stderr)

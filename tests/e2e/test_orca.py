@@ -1,39 +1,30 @@
 # Copyright (c) 2026 The Chromaquiz developers
 # SPDX-License-Identifier: MIT
 """A whole game played by keyboard with the real Orca screen reader listening, asserting
-what a blind player hears, on an English desktop and on German, Persian and Hindi ones.
-Usage: tests/support/with-private-bus python3 tests/e2e/test_orca.py PATH_TO_CHROMAQUIZ [TEST_NAME...]
+what a blind player hears, on an English desktop and on German, Persian and Hindi ones:
+each hint must also reach speech-dispatcher, in the voice of the desktop's language.
+Orca and its speech-dispatcher are screenreader.py's.
+Usage: tests/support/with-private-bus python3 tests/e2e/test_orca.py PATH_TO_CHROMAQUIZ [TEST_NAME...]"""
 
-Orca runs with its default settings in a home of its own, on this session's display and
-D-Bus, with a speech-dispatcher of its own that speaks into a file. What Orca says is
-read from the "SPEECH OUTPUT" lines of its debug log; each hint must also reach that file,
-which Orca's log alone cannot tell when speech-dispatcher has died, and reach it in the
-voice of the desktop's language."""
-
-import ctypes
 import dataclasses
 import os
-import pty
 import re
 import shutil
-import signal
-import subprocess
 import sys
 import tempfile
-import threading
-import time
 import unittest
 
 import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 from gamedriver import XGame  # noqa: E402
-from sessions import Timeout, XSession, stop, wait_for  # noqa: E402
+from screenreader import VOICES, ScreenReader, desktop_environment  # noqa: E402
+from sessions import Timeout, XSession, wait_for  # noqa: E402
+from translations import Translation  # noqa: E402
 
 BINARY = None
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\[?\{", re.DOTALL)
-# The voices of the test's speech-dispatcher, one a language.
-VOICES = {"en": "en-voice", "de": "de-voice", "fa": "fa-voice", "hi": "hi-voice"}
+COLOURS = ["Yellow", "Blue", "Red", "Green", "White"]
+FRAMES = ["&First Peg", "&Second Peg", "&Third Peg"]
 
 
 @dataclasses.dataclass(frozen=True)
@@ -60,238 +51,50 @@ class Desktop:
     lose: str
 
 
-ENGLISH = Desktop(
-    # Orca 43 asks for English in the C locale; Orca 48 asks for "c", which has no voice.
-    locale="C.UTF-8", game_language="en", speech_language=None, orca_on=("Screen reader on.",),
-    title=re.compile(r"^Chromaquiz( frame)?\.?$"), hint=re.compile(r"Pegs correct: [0-3] Colors Correct: [0-3]"),
-    reveal=re.compile(r"The correct answer was, \w+, \w+, \w+"), first_peg_key="alt+f", check_key="alt+g",
-    first_peg_panel="First Peg panel", peg_panel=" Peg panel", push_button=re.compile(r"\bpush button\b"),
-    yellow="Yellow", blue="Blue", won="You won", last_guess="Last Guess", lose="You lose")
-GERMAN = Desktop(
-    locale="de_DE.UTF-8", game_language="de", speech_language="de", orca_on=("Bildschirmleser an.",),
-    title=re.compile(r"^Chromaquiz( Rahmen)?\.?$"), hint=re.compile(r"Stifte richtig: [0-3] Farben richtig: [0-3]"),
-    reveal=re.compile(r"Die richtige Lösung war: \w+, \w+, \w+"), first_peg_key="alt+e", check_key="alt+p",
-    # A button is a "Druckknopf" to Orca 43, a "Knopf" to Orca 48.
-    first_peg_panel="Erster Stift Panel", peg_panel=" Stift Panel", push_button=re.compile(r"\b(Druck)?[Kk]nopf\b"),
-    yellow="Gelb", blue="Blau", won="Gewonnen", last_guess="Letzter Versuch", lose="Verloren")
-# Orca 43 says that it is on in English in both, and names keys in English in Persian;
-# Orca 48 says it in Persian. A button is a "push button" to Orca 43, a plain "button" to
-# Orca 48, and neither word is a radio button's. A peg's frame is the only panel whose
-# caption ends in its access key.
-PERSIAN = Desktop(
-    locale="fa_IR.UTF-8", game_language="fa", speech_language="fa",
-    orca_on=("Screen reader on.", "صفحه‌خوان روشن."),
-    title=re.compile(r"^Chromaquiz( قاب)?\.?$"), hint=re.compile(r"جای درست: [۰-۳] رنگ درست: [۰-۳]"),
-    reveal=re.compile(r"پاسخ درست: \S+، \S+، \S+"), first_peg_key="alt+f", check_key="alt+g",
-    first_peg_panel="مهرهٔ اول", peg_panel=") تابلو", push_button=re.compile(r"دکمه(?!ٔ رادیویی)"),
-    yellow="زرد", blue="آبی", won="بردی", last_guess="آخرین حدس", lose="باختی")
-HINDI = Desktop(
-    locale="hi_IN.UTF-8", game_language="hi", speech_language="hi", orca_on=("Screen reader on.",),
-    title=re.compile(r"^Chromaquiz( फ्रेम)?\.?$"), hint=re.compile(r"सही जगह: [0-3] सही रंग: [0-3]"),
-    reveal=re.compile(r"सही उत्तर था: \S+, \S+, \S+"), first_peg_key="alt+f", check_key="alt+g",
-    first_peg_panel="पहली गोटी", peg_panel=") पटल", push_button=re.compile(r"(?<!रेडियो )बटन"),
-    yellow="पीला", blue="नीला", won="आप जीत गए", last_guess="आख़िरी अनुमान", lose="आप हार गए")
-
-# Orca refuses to start while any other Orca of the same user runs, wherever it runs: on
-# a shared machine that may be another session's. This stand-in for pgrep answers its
-# question for this session's D-Bus alone.
-SESSION_PGREP = """#!/bin/sh
-for pid in $(/usr/bin/pgrep "$@"); do
-    if tr '\\0' '\\n' < /proc/$pid/environ 2>/dev/null | grep -qxF "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS"; then
-        echo "$pid"
-    fi
-done
-"""
+def desktop(locale, game_language, speech_language, orca_on, frame, panel, push_button):
+    """The desktop whose Orca says orca_on on starting, names a window's role frame and a
+    group's panel, and says push_button of a button; the game's words come from its
+    translation."""
+    words = Translation(game_language)
+    count = f"[{words.number(0)}-{words.number(3)}]"
+    colour = "(?:" + "|".join(re.escape(words.text(name, "in the sentence that reveals the code"))
+                              for name in COLOURS) + ")"
+    frames = [words.caption(name) for name in FRAMES]
+    # What ends every peg's caption: the frame's word, or the access key's parenthesis.
+    ending = os.path.commonprefix([caption[::-1] for caption in frames])[::-1]
+    # workaround(Orca < 51): the title is followed by the frame's role, which Orca 51 no
+    # longer says.
+    title = re.compile(rf"^Chromaquiz( {frame})?\.?$")
+    return Desktop(
+        locale=locale, game_language=game_language, speech_language=speech_language, orca_on=orca_on, title=title,
+        hint=re.compile(words.pattern("%1 %2", "the two halves of a hint line",
+                                      p1=words.pattern("Pegs correct: %1", p1=count),
+                                      p2=words.pattern("Colors Correct: %1", p1=count))),
+        reveal=re.compile(words.pattern("The correct answer was, %1, %2, %3", p1=colour, p2=colour, p3=colour)),
+        first_peg_key=words.access_key(FRAMES[0]), check_key=words.access_key("Check &Guess"),
+        first_peg_panel=f"{frames[0]} {panel}", peg_panel=f"{ending} {panel}", push_button=push_button,
+        yellow=words.text("Yellow"), blue=words.text("Blue"), won=words.text("You won!"),
+        last_guess=words.text("Last Guess"), lose=words.text("You lose"))
 
 
-def desktop_environment(base, locale, folder):
-    """base in the given locale and no other, so that neither the machine's locale nor its
-    language list leaks in. A locale other than C is compiled into folder from glibc's
-    sources: a machine seldom has generated the one wanted, and without it
-    speech-dispatcher refuses to start and Orca names roles in English."""
-    env = {name: value for name, value in base.items() if name not in ("LANGUAGE", "LOCPATH")
-           and not name.startswith("LC_")}
-    env["LANG"] = locale
-    if locale.startswith("C."):
-        return env
-    source, _, charmap = locale.partition(".")
-    made = subprocess.run(["localedef", "--inputfile", source, "--charmap", charmap, os.path.join(folder, locale)],
-                          capture_output=True, text=True)
-    # Warnings give a status of 1 and a locale all the same.
-    if not os.path.exists(os.path.join(folder, locale, "LC_CTYPE")):
-        raise RuntimeError(f"localedef made no {locale} (status {made.returncode}; the sources come with Debian's "
-                           f"locales package):\n{made.stderr}")
-    env["LOCPATH"] = folder
-    return env
-
-
-def ends_with_the_test():
-    """Run in a child before it starts: the child is killed when the test dies, even
-    when the test itself is killed and cannot end it by its id."""
-    pr_set_pdeathsig = 1
-    ctypes.CDLL(None, use_errno=True).prctl(pr_set_pdeathsig, signal.SIGKILL)
-
-
-class ScreenReader:
-    """Orca and its speech-dispatcher, both ended here by their process ids."""
-
-    def __init__(self, session, desktop):
-        self.home = tempfile.mkdtemp(prefix="test-orca-")
-        self.speech = []  # what Orca said, in order
-        self.orca = self.speechd = None
-        self._lock = threading.Lock()
-        try:
-            self.env = self._environment(session.env)
-            self.speechd = self._start_speechd()
-            self.orca = self._start_orca()
-            self.wait_said(lambda text: text in desktop.orca_on, "Orca to say it is on", start=0, timeout=60)
-        except BaseException:
-            self.close()
-            raise
-
-    def _path(self, *parts):
-        return os.path.join(self.home, *parts)
-
-    def _environment(self, base):
-        for folder in ("config", "data", "cache", "runtime", "bin", "speechd/modules"):
-            os.makedirs(self._path(folder), mode=0o700)
-        with open(self._path("bin", "pgrep"), "w") as script:
-            script.write(SESSION_PGREP)
-        os.chmod(self._path("bin", "pgrep"), 0o755)
-        return dict(base, HOME=self.home, XDG_CONFIG_HOME=self._path("config"), XDG_DATA_HOME=self._path("data"),
-                    XDG_CACHE_HOME=self._path("cache"), XDG_RUNTIME_DIR=self._path("runtime"),
-                    GSETTINGS_BACKEND="memory", PATH=f"{self._path('bin')}:{base['PATH']}",
-                    SPEECHD_ADDRESS=f"unix_socket:{self._path('runtime', 'speechd.sock')}")
-
-    def _start_speechd(self):
-        # A generic module that writes each text to a file needs no sound card; the sound
-        # output is still opened, on ALSA's null device. Before each text it writes the
-        # language and the voice it was asked to speak in; it has a voice in each language
-        # of the desktops here, so that a text in the wrong one shows.
-        with open(self._path("speechd", "speechd.conf"), "w") as conf:
-            conf.write('AudioOutputMethod "alsa"\nAudioALSADevice "null"\n'
-                       'AddModule "file" "sd_generic" "file.conf"\nDefaultModule file\nDefaultLanguage "en"\n')
-            conf.writelines(f'LanguageDefaultModule "{language}" "file"\n' for language in VOICES)
-        with open(self._path("speechd", "modules", "file.conf"), "w") as conf:
-            conf.write('GenericExecuteSynth "printf \'%%s\\\\t%%s\\\\t%%s\\\\n\' \\\'$LANGUAGE\\\' \\\'$VOICE\\\' '
-                       '\\\'$DATA\\\' >> %s"\n' % self._path("spoken.txt"))
-            # The texts as they are: the module's default character set is Latin-1.
-            for language, voice in VOICES.items():
-                conf.write(f'GenericLanguage "{language}" "{language}" "utf-8"\n'
-                           f'AddVoice "{language}" "MALE1" "{voice}"\n')
-        socket = self._path("runtime", "speechd.sock")
-        self.speechd_log = open(self._path("speechd.out"), "w+")
-        speechd = subprocess.Popen(
-            ["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", self._path("speechd"),
-             "--communication-method", "unix_socket", "--socket-path", socket, "--pid-file",
-             self._path("runtime", "speechd.pid"), "--log-dir", self.home],
-            env=self.env, stdout=self.speechd_log, stderr=subprocess.STDOUT, preexec_fn=ends_with_the_test)
-        wait_for(lambda: os.path.exists(socket) or speechd.poll() is not None, "speech-dispatcher's socket")
-        if speechd.poll() is not None:
-            raise RuntimeError(f"speech-dispatcher did not start:\n{self._read(self._path('speech-dispatcher.log'))}")
-        return speechd
-
-    def _start_orca(self):
-        # A terminal as debug file: Orca writes it line by line, so speech is read as it
-        # happens rather than when a buffer fills.
-        # The terminal stays open here too until Orca has ended: a terminal that no one
-        # holds open reads as closed.
-        self._pty, self._terminal = pty.openpty()
-        orca = subprocess.Popen(["orca", "--debug-file", os.ttyname(self._terminal)], env=self.env,
-                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                preexec_fn=ends_with_the_test)
-        self._reader = threading.Thread(target=self._read_log, daemon=True)
-        self._reader.start()
-        return orca
-
-    def _read_log(self):
-        pending, utterance = b"", None
-        with open(self._path("orca-debug.log"), "wb") as copy:
-            while True:
-                try:
-                    chunk = os.read(self._pty, 65536)
-                except OSError:  # Orca closed its end
-                    break
-                if not chunk:
-                    break
-                copy.write(chunk)
-                pending += chunk
-                *lines, pending = pending.split(b"\n")
-                for line in lines:
-                    text = line.decode("utf-8", "replace").rstrip("\r")
-                    # Text of several lines goes on in lines of their own.
-                    if " - SPEECH OUTPUT: '" in text:
-                        utterance = text
-                    elif utterance is not None:
-                        utterance += "\n" + text.strip()
-                    else:
-                        continue
-                    match = SPOKEN.search(utterance)
-                    if match:
-                        with self._lock:
-                            self.speech.append(" ".join(match.group(1).split()))
-                        utterance = None
-
-    @staticmethod
-    def _read(path):
-        try:
-            with open(path) as file:
-                return file.read()
-        except OSError as error:
-            return f"({error})"
-
-    # -- listening -----------------------------------------------------------------------
-    def engine_heard(self):
-        """What speech-dispatcher passed on to its speech engine, a line each, as
-        (language, voice, text); a text's lines after its first have neither."""
-        try:
-            with open(self._path("spoken.txt"), errors="replace") as file:
-                lines = file.read().splitlines()
-        except FileNotFoundError:
-            return []
-        heard = []
-        for line in lines:
-            parts = line.split("\t", 2)
-            language, voice, text = parts if len(parts) == 3 else (None, None, line)
-            heard.append((language, voice, " ".join(text.split())))
-        return heard
-
-    def mark(self):
-        with self._lock:
-            return len(self.speech)
-
-    def said(self, start):
-        with self._lock:
-            return self.speech[start:]
-
-    def wait_said(self, wanted, what, start, timeout=20):
-        """Waits until an utterance since start fulfils wanted, and returns it."""
-        def probe():
-            return next((text for text in self.said(start) if wanted(text)), None)
-        if self.orca is not None and self.orca.poll() is not None:
-            raise RuntimeError(f"Orca ended with {self.orca.returncode}")
-        return wait_for(probe, what, timeout=timeout, report=lambda: f"Orca said since: {self.said(start)}")
-
-    def quiet(self, start, seconds=1.0):
-        """What was said since start, once Orca has been silent for a while."""
-        last, since = self.mark(), time.monotonic()
-        while time.monotonic() - since < seconds:
-            time.sleep(0.05)
-            now = self.mark()
-            if now != last:
-                last, since = now, time.monotonic()
-        return self.said(start)
-
-    def close(self):
-        if self.orca is not None:
-            stop(self.orca)
-            os.close(self._terminal)
-            self._reader.join(5)
-            os.close(self._pty)
-        if self.speechd is not None:
-            stop(self.speechd)
-            self.speechd_log.close()
-        shutil.rmtree(self.home, ignore_errors=True)
+ENGLISH = desktop(
+    # workaround(Orca 48): asks for "c" in the C locale, which has no voice, where Orca 43
+    # asks for English: no language asked for.
+    "C.UTF-8", "en", None, orca_on=("Screen reader on.",), frame="frame", panel="panel",
+    push_button=re.compile(r"\bpush button\b"))
+GERMAN = desktop(
+    "de_DE.UTF-8", "de", "de", orca_on=("Bildschirmleser an.",), frame="Rahmen", panel="Panel",
+    # workaround(Orca 43): a button is a "Druckknopf" to it, a "Knopf" to Orca 48.
+    push_button=re.compile(r"\b(Druck)?[Kk]nopf\b"))
+# workaround(Orca 43): says that it is on in English in both, and names keys in English in
+# Persian; Orca 48 says it in Persian. A button is a "push button" to Orca 43, a plain
+# "button" to Orca 48, and neither word is a radio button's.
+PERSIAN = desktop(
+    "fa_IR.UTF-8", "fa", "fa", orca_on=("Screen reader on.", "صفحه‌خوان روشن."), frame="قاب", panel="تابلو",
+    push_button=re.compile(r"دکمه(?!ٔ رادیویی)"))
+HINDI = desktop(
+    "hi_IN.UTF-8", "hi", "hi", orca_on=("Screen reader on.",), frame="फ्रेम", panel="पटल",
+    push_button=re.compile(r"(?<!रेडियो )बटन"))
 
 
 class OrcaGameTest(unittest.TestCase):
@@ -308,7 +111,7 @@ class OrcaGameTest(unittest.TestCase):
         # The game and Orca both live on this desktop; so do openbox and the tools, which
         # say nothing.
         self.session.env = desktop_environment(self.session.env, self.desktop.locale, locales)
-        self.reader = ScreenReader(self.session, self.desktop)
+        self.reader = ScreenReader(self.session, self.desktop.orca_on)
         self.addCleanup(self.reader.close)
         self.steps = []  # (what was pressed, what Orca said)
 
@@ -361,7 +164,7 @@ class OrcaGameTest(unittest.TestCase):
         start = self.reader.mark()
         self.game = XGame(BINARY, self.session, self.desktop.game_language)
         self.addCleanup(self.game.end)
-        # Orca 51 no longer says the role of a frame; the title is what matters.
+        # The title is what matters, with or without the frame's role after it.
         self.reader.wait_said(lambda text: self.desktop.title.match(text), "the title at start", start)
         self.steps.append(("start", self.reader.quiet(start)))
 
@@ -390,9 +193,9 @@ class OrcaGameTest(unittest.TestCase):
     def review_lines(self, key, most):
         """Presses key, a line up or down each, until Orca falls silent at the window's
         edge; what it said, a line each. Each key is held a moment, as a finger holds it,
-        and pressed once Orca has answered the last: Orca 51 acts on a key when it is idle,
-        and if the key's release came first, it starts its review afresh at the focus and
-        reads a line again."""
+        and pressed once Orca has answered the last."""
+        # workaround(Orca 51): acts on a key when it is idle, and if the key's release came
+        # first, starts its review afresh at the focus and reads a line again.
         lines = []
         for _ in range(most):
             start = self.reader.mark()

@@ -15,6 +15,7 @@ import pyatspi
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 from gamedriver import Game, XGame  # noqa: E402
 from sessions import WaylandSession, XSession, wait_for  # noqa: E402
+from xsessiontest import XSessionTest  # noqa: E402
 
 COLOURS = ["Yellow", "Blue", "Red", "Green", "White"]
 FRAMES = ["First Peg", "Second Peg", "Third Peg"]
@@ -36,15 +37,7 @@ def settle():
     time.sleep(0.3)
 
 
-class XGameTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = XSession()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
-
+class XGameTest(XSessionTest):
     def setUp(self):
         self.game = XGame(BINARY, self.session)
         self.addCleanup(self.game.end)

@@ -7,16 +7,15 @@ Usage: tests/support/with-private-bus python3 tests/e2e/test_text_size.py PATH_T
 
 import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 from gamedriver import XGame  # noqa: E402
-from sessions import XSession, wait_for  # noqa: E402
-from test_dark_kde import Screen, luminance  # noqa: E402
+from kde import KdeSettings, general_font  # noqa: E402
+from xscreen import Screen, luminance  # noqa: E402
+from xsessiontest import XSessionTest  # noqa: E402
 
 BINARY = None
 # KDE's own default size of its general font, in points.
@@ -30,29 +29,19 @@ SIZES = [
 ]
 
 
-class TextSizeTest(unittest.TestCase):
+class TextSizeTest(XSessionTest):
     @classmethod
     def setUpClass(cls):
-        cls.config = tempfile.mkdtemp(prefix="chromaquiz-text-size-")
-        cls.session = XSession()
-        cls.session.env.update(XDG_CURRENT_DESKTOP="KDE", KDE_SESSION_VERSION="5")
+        super().setUpClass()
+        cls.kde = KdeSettings()
+        cls.addClassCleanup(cls.kde.close)
         cls.default = cls.look(KDE_DEFAULT)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
-        shutil.rmtree(cls.config, ignore_errors=True)
 
     @classmethod
     def look(cls, points):
         """The game on a desktop of that font size: its client area's size, its pixels
         there, and each control's rectangle within it."""
-        folder = os.path.join(cls.config, str(points))
-        os.makedirs(folder, exist_ok=True)
-        with open(os.path.join(folder, "kdeglobals"), "w") as kdeglobals:
-            if points is not None:
-                kdeglobals.write(f"[General]\nfont=Noto Sans,{points},-1,5,50,0,0,0,0,0\n")
-        cls.session.env["XDG_CONFIG_HOME"] = folder
+        cls.kde.use(cls.session.env, general_font(points))
         game = XGame(BINARY, cls.session)
         try:
             info = cls.session.run("xwininfo", "-id", game.xid).stdout
@@ -115,4 +104,4 @@ class TextSizeTest(unittest.TestCase):
 if __name__ == "__main__":
     BINARY = sys.argv[1]
     del sys.argv[1]
-    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in session.py
+    unittest.main(verbosity=2, warnings=False)  # keeps the filter set in gamedriver.py

@@ -10,24 +10,12 @@ import re
 import shlex
 import shutil
 import signal
-import struct
 import subprocess
 import tempfile
-import zlib
 
 from gi.repository import Gio, GLib
 
 from sessions import stop, wait_for
-
-
-def write_png(path, width, height, rgb):
-    """Writes 8-bit RGB pixels, row after row, as a PNG file."""
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    rows = b"".join(b"\0" + rgb[3 * width * y:3 * width * (y + 1)] for y in range(height))
-    with open(path, "wb") as png:
-        png.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
-                  + chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))
 
 
 def children(pid):
@@ -53,7 +41,6 @@ def stop_with_children(process):
             os.kill(pid, signal.SIGTERM)
         except ProcessLookupError:
             pass
-
 
 
 def desktop_data(data, entries, icons):
@@ -83,7 +70,8 @@ class GnomeShellSession:
         extension = os.path.join(data, "gnome-shell", "extensions", self.EXTENSION)
         shutil.copytree(extension_dir, extension)
         if self.version < 45:
-            # The shell took its extensions as scripts, not yet as ES modules.
+            # workaround(GNOME Shell < 45): took its extensions as scripts, not yet as ES
+            # modules.
             os.replace(os.path.join(extension, "extension-imports.js"), os.path.join(extension, "extension.js"))
         desktop_data(data, entries, icons)
         # The keyfile backend, unlike the memory one, is read at start: the extension and
@@ -260,9 +248,9 @@ class KWinSession:
         if kdeglobals:
             shutil.copy(kdeglobals, os.path.join(config, "kdeglobals"))
         if self.version >= 6:
-            # KWin 6 makes the virtual screen --scale times the size, as KWin 5 did, but then
-            # gives it the scale its own settings have for a screen it has not met, 1: the
-            # scale goes in those settings.
+            # workaround(KWin 6): makes the virtual screen --scale times the size, as KWin 5
+            # did, but then gives it the scale its own settings have for a screen it has not
+            # met, 1: the scale goes in those settings.
             mode = {"width": size[0] * scale, "height": size[1] * scale, "refreshRate": 60000}
             with open(os.path.join(config, "kwinoutputconfig.json"), "w") as outputs:
                 json.dump([{"name": "outputs", "data": [{"connectorName": "Virtual-0", "mode": mode, "scale": scale}]},
@@ -382,13 +370,13 @@ class KWinSession:
         finally:
             os.close(read_end)
             os.close(write_end)
-        # QImage's 32-bit formats lie in memory as B, G, R, A.
-        rgb = bytearray(3 * width * height)
-        for y in range(height):
-            row = pixels[y * stride:y * stride + 4 * width]
-            for channel, offset in ((0, 2), (1, 1), (2, 0)):
-                rgb[3 * width * y + channel:3 * width * (y + 1):3] = row[offset::4]
-        write_png(path, width, height, bytes(rgb))
+        # QImage's 32-bit formats lie in memory as B, G, R, A, a row every stride bytes (a
+        # multiple of 4): the picture is the left part of stride / 4 such pixels a row. No
+        # dates in the file, so that the same picture makes the same file.
+        subprocess.run(["convert", "-size", f"{stride // 4}x{height}", "-depth", "8", "bgra:-",
+                        "-crop", f"{width}x{height}+0+0", "+repage", "-alpha", "off",
+                        "-define", "png:exclude-chunk=date,time", f"PNG24:{path}"],
+                       input=bytes(pixels), check=True, capture_output=True, timeout=60)
         return info
 
     def close(self):

@@ -15,6 +15,7 @@ warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
 import pyatspi  # noqa: E402
 
 from sessions import Timeout, stop, wait_for  # noqa: E402
+from translations import Translation  # noqa: E402
 
 
 def describe(accessible, depth=0):
@@ -28,15 +29,10 @@ def describe(accessible, depth=0):
         return f"{'  ' * depth}<gone: {error}>"
 
 
-# What the game tells a screen reader its hint log and order labels 1, 2, 3 are, by language.
-DESCRIPTIONS = {
-    "en": ("Hints", ["Colour of peg 1", "Colour of peg 2", "Colour of peg 3"]),
-    "de": ("Hinweise", ["Farbe von Stift 1", "Farbe von Stift 2", "Farbe von Stift 3"]),
-    "he": ("רמזים", ["צבע יתד 1", "צבע יתד 2", "צבע יתד 3"]),
-    "ar": ("تلميحات", ["لون الوتد ١", "لون الوتد ٢", "لون الوتد ٣"]),
-    "fa": ("راهنمایی‌ها", ["رنگ مهرهٔ ۱", "رنگ مهرهٔ ۲", "رنگ مهرهٔ ۳"]),
-    "hi": ("संकेत", ["गोटी 1 का रंग", "गोटी 2 का रंग", "गोटी 3 का रंग"]),
-}
+def descriptions(language):
+    """What the game tells a screen reader its hint log and its order labels 1, 2, 3 are."""
+    words = Translation(language)
+    return words.text("Hints"), [words.text("Colour of peg %1").replace("%1", words.number(peg)) for peg in (1, 2, 3)]
 
 
 class Game:
@@ -45,7 +41,7 @@ class Game:
 
     def __init__(self, binary, session, language="en"):
         self.session = session
-        self.descriptions = DESCRIPTIONS[language]
+        self.descriptions = descriptions(language)
         env = dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANGUAGE=language)
         self.output = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen([binary], env=env, stdout=self.output, stderr=subprocess.STDOUT)

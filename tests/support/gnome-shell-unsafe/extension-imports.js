@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Loaded only by the end-to-end tests' private GNOME Shell: the shell has no switch for its
 // unsafe mode, which its Eval needs, and a session begins in the overview, over the windows.
-// In the form the shell took its extensions in before 45, as it is copied there.
+// workaround(GNOME Shell < 45): in the form the shell took its extensions in before 45, as
+// it is copied there.
 const Main = imports.ui.main;
 
 function init() {
