@@ -14,8 +14,11 @@ BENCH := -DCHROMAQUIZ_BENCH=ON
 endif
 
 # Faces for the scripts of the game's languages beyond Latin: Arabic, Persian and Hebrew;
-# Han in each of its regional forms, with kana and Hangul; Devanagari, Bengali and Thai.
-script_fonts := fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-beng-extra fonts-thai-tlwg
+# Han in each of its regional forms, with kana and Hangul; Devanagari, Bengali and Thai;
+# Tamil, Telugu, Kannada, Malayalam, Gujarati, Gurmukhi, and the letters of Urdu.
+script_fonts := fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-beng-extra fonts-thai-tlwg \
+	fonts-meera-inimai fonts-teluguvijayam fonts-lohit-knda fonts-smc-manjari fonts-yrsa-rasa \
+	fonts-freefont-ttf fonts-sil-harmattan
 # Later faces of the Japanese and Arabic lists, which a test takes alone.
 later_script_fonts := fonts-ipafont-gothic fonts-noto-core
 
