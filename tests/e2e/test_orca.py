@@ -1,7 +1,7 @@
 # Copyright (c) 2026 The Chromaquiz developers
 # SPDX-License-Identifier: MIT
 """A whole game played by keyboard with the real Orca screen reader listening, asserting
-what a blind player hears, on an English desktop and on German, Persian and Hindi ones.
+what a blind player hears, on an English desktop and on German, Persian, Hindi, Tamil and Urdu ones.
 Usage: tests/support/with-private-bus python3 tests/e2e/test_orca.py PATH_TO_CHROMAQUIZ [TEST_NAME...]
 
 Orca runs with its default settings in a home of its own, on this session's display and
@@ -33,7 +33,7 @@ from sessions import Timeout, XSession, stop, wait_for  # noqa: E402
 BINARY = None
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\[?\{", re.DOTALL)
 # The voices of the test's speech-dispatcher, one a language.
-VOICES = {"en": "en-voice", "de": "de-voice", "fa": "fa-voice", "hi": "hi-voice"}
+VOICES = {"en": "en-voice", "de": "de-voice", "fa": "fa-voice", "hi": "hi-voice", "ta": "ta-voice", "ur": "ur-voice"}
 
 
 @dataclasses.dataclass(frozen=True)
@@ -91,6 +91,21 @@ HINDI = Desktop(
     reveal=re.compile(r"सही उत्तर था: \S+, \S+, \S+"), first_peg_key="alt+f", check_key="alt+g",
     first_peg_panel="पहली गोटी", peg_panel=") पटल", push_button=re.compile(r"(?<!रेडियो )बटन"),
     yellow="पीला", blue="नीला", won="आप जीत गए", last_guess="आख़िरी अनुमान", lose="आप हार गए")
+# Tamil role names come from the accessibility toolkit's catalogue; a radio button is a
+# "தேர்வு பொத்தான்".
+TAMIL = Desktop(
+    locale="ta_IN.UTF-8", game_language="ta", speech_language="ta", orca_on=("Screen reader on.",),
+    title=re.compile(r"^Chromaquiz( சட்டம்)?\.?$"), hint=re.compile(r"இடம் சரி: [0-3] நிறம் சரி: [0-3]"),
+    reveal=re.compile(r"சரியான விடை: \S+, \S+, \S+"), first_peg_key="alt+f", check_key="alt+g",
+    first_peg_panel="1ஆம் காய்", peg_panel=") பலகம்", push_button=re.compile(r"(?<!தேர்வு )பொத்தான்"),
+    yellow="மஞ்சள்", blue="நீலம்", won="நீங்கள் வென்றீர்கள்", last_guess="கடைசி ஊகம்", lose="நீங்கள் தோற்றீர்கள்")
+# Neither Orca nor the accessibility toolkit has Urdu words: the roles are said in English.
+URDU = Desktop(
+    locale="ur_PK.UTF-8", game_language="ur", speech_language="ur", orca_on=("Screen reader on.",),
+    title=re.compile(r"^Chromaquiz( frame)?\.?$"), hint=re.compile(r"صحیح جگہ: [0-3] صحیح رنگ: [0-3]"),
+    reveal=re.compile(r"صحیح جواب تھا: \S+، \S+، \S+"), first_peg_key="alt+f", check_key="alt+g",
+    first_peg_panel="پہلی گوٹی", peg_panel=") panel", push_button=re.compile(r"(?<!radio )\bbutton\b"),
+    yellow="زرد", blue="نیلا", won="آپ جیت گئے", last_guess="آخری اندازہ", lose="آپ ہار گئے")
 
 # Orca refuses to start while any other Orca of the same user runs, wherever it runs: on
 # a shared machine that may be another session's. This stand-in for pgrep answers its
@@ -491,6 +506,18 @@ class HindiOrcaGameTest(OrcaGameTest):
     """On a Hindi desktop, in Devanagari."""
 
     desktop = HINDI
+
+
+class TamilOrcaGameTest(OrcaGameTest):
+    """On a Tamil desktop, in Tamil's own voice."""
+
+    desktop = TAMIL
+
+
+class UrduOrcaGameTest(OrcaGameTest):
+    """On an Urdu desktop: right to left, in Urdu's own voice, with Western digits."""
+
+    desktop = URDU
 
 
 if __name__ == "__main__":
