@@ -39,6 +39,18 @@ QFontDatabase::WritingSystem writingsystem(const QLocale &language)
         return QFontDatabase::Devanagari;
     case QLocale::BengaliScript:
         return QFontDatabase::Bengali;
+    case QLocale::GurmukhiScript:
+        return QFontDatabase::Gurmukhi;
+    case QLocale::GujaratiScript:
+        return QFontDatabase::Gujarati;
+    case QLocale::TamilScript:
+        return QFontDatabase::Tamil;
+    case QLocale::TeluguScript:
+        return QFontDatabase::Telugu;
+    case QLocale::KannadaScript:
+        return QFontDatabase::Kannada;
+    case QLocale::MalayalamScript:
+        return QFontDatabase::Malayalam;
     case QLocale::ThaiScript:
         return QFontDatabase::Thai;
     case QLocale::JapaneseScript:
@@ -73,6 +85,10 @@ QStringList scriptfamilies(const QLocale &language)
     case QFontDatabase::Korean:
         return {"Noto Sans CJK KR", "NanumGothic", "UnDotum", "WenQuanYi Micro Hei"};
     case QFontDatabase::Arabic:
+        // DejaVu Sans lacks letters that Urdu writes and Arabic and Persian do not (ے, ہ).
+        if (language.language() == QLocale::Urdu) {
+            return {"Harmattan", "Noto Sans Arabic"};
+        }
         return {"DejaVu Sans", "Noto Sans Arabic UI", "Noto Sans Arabic"};
     case QFontDatabase::Hebrew:
         return {"DejaVu Sans", "Noto Sans Hebrew"};
@@ -80,6 +96,21 @@ QStringList scriptfamilies(const QLocale &language)
         return {"Lohit Devanagari", "Noto Sans Devanagari"};
     case QFontDatabase::Bengali:
         return {"Likhan", "Noto Sans Bengali"};
+    // Lohit's Gurmukhi, Gujarati, Tamil, Kannada and Malayalam faces have no Latin letters
+    // (the last not even a colon): the faces with them first.
+    case QFontDatabase::Gurmukhi:
+        return {"FreeSans", "Lohit Gurmukhi", "Noto Sans Gurmukhi"};
+    case QFontDatabase::Gujarati:
+        return {"Rasa", "Lohit Gujarati", "Noto Sans Gujarati"};
+    case QFontDatabase::Tamil:
+        return {"Meera Inimai", "Lohit Tamil", "Noto Sans Tamil"};
+    case QFontDatabase::Telugu:
+        // Lohit's Telugu lines are too tall for nine in the hint log.
+        return {"Suravaram", "Lohit Telugu", "Noto Sans Telugu"};
+    case QFontDatabase::Kannada:
+        return {"Lohit Kannada", "Noto Sans Kannada"};
+    case QFontDatabase::Malayalam:
+        return {"Manjari", "Noto Sans Malayalam"};
     case QFontDatabase::Thai:
         return {"Loma", "Garuda", "Waree", "Noto Sans Thai"};
     default:

@@ -1,8 +1,9 @@
 # Copyright (c) 2026 The Chromaquiz developers
 # SPDX-License-Identifier: MIT
 """A whole game played by keyboard with the real Orca screen reader listening, asserting
-what a blind player hears, on an English desktop and on German, Persian and Hindi ones:
-each hint must also reach speech-dispatcher, in the voice of the desktop's language.
+what a blind player hears, on an English desktop and on German, Persian, Hindi, Tamil and
+Urdu ones: each hint must also reach speech-dispatcher, in the voice of the desktop's
+language.
 Orca and its speech-dispatcher are screenreader.py's.
 Usage: tests/support/with-private-bus python3 tests/e2e/test_orca.py PATH_TO_CHROMAQUIZ [TEST_NAME...]"""
 
@@ -95,6 +96,15 @@ PERSIAN = desktop(
 HINDI = desktop(
     "hi_IN.UTF-8", "hi", "hi", orca_on=("Screen reader on.",), frame="फ्रेम", panel="पटल",
     push_button=re.compile(r"(?<!रेडियो )बटन"))
+# Tamil role names come from the accessibility toolkit's catalogue; a radio button is a
+# "தேர்வு பொத்தான்".
+TAMIL = desktop(
+    "ta_IN.UTF-8", "ta", "ta", orca_on=("Screen reader on.",), frame="சட்டம்", panel="பலகம்",
+    push_button=re.compile(r"(?<!தேர்வு )பொத்தான்"))
+# Neither Orca nor the accessibility toolkit has Urdu words: the roles are said in English.
+URDU = desktop(
+    "ur_PK.UTF-8", "ur", "ur", orca_on=("Screen reader on.",), frame="frame", panel="panel",
+    push_button=re.compile(r"(?<!radio )\bbutton\b"))
 
 
 class OrcaGameTest(unittest.TestCase):
@@ -294,6 +304,18 @@ class HindiOrcaGameTest(OrcaGameTest):
     """On a Hindi desktop, in Devanagari."""
 
     desktop = HINDI
+
+
+class TamilOrcaGameTest(OrcaGameTest):
+    """On a Tamil desktop, in Tamil's own voice."""
+
+    desktop = TAMIL
+
+
+class UrduOrcaGameTest(OrcaGameTest):
+    """On an Urdu desktop: right to left, in Urdu's own voice, with Western digits."""
+
+    desktop = URDU
 
 
 if __name__ == "__main__":

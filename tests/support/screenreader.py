@@ -21,7 +21,9 @@ from sessions import stop, wait_for
 
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*\[?\{", re.DOTALL)
 # The voices of speech-dispatcher here, one a language of the desktops Orca is tested on.
-VOICES = {"en": "en-voice", "de": "de-voice", "fa": "fa-voice", "hi": "hi-voice"}
+VOICES = {
+    "en": "en-voice", "de": "de-voice", "fa": "fa-voice", "hi": "hi-voice", "ta": "ta-voice", "ur": "ur-voice",
+}
 
 # Orca refuses to start while any other Orca of the same user runs, wherever it runs: on
 # a shared machine that may be another session's. This stand-in for pgrep answers its

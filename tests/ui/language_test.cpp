@@ -24,6 +24,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -154,6 +155,28 @@ QList<QGlyphRun> glyphruns(const QString &text, const QFont &font)
     layout.createLine();
     layout.endLayout();
     return layout.glyphRuns();
+}
+
+// The glyphs the font draws for the text, as a painter draws a caption with its access key
+// underlined at the given place (none for -1), in the order of their indexes: where the
+// underline splits a letter from its marks, a dotted circle stands in for the base.
+QList<quint32> sortedglyphs(const QString &text, const QFont &font, int underlined)
+{
+    QTextLayout layout(text, font);
+    if (underlined >= 0) {
+        QTextCharFormat format;
+        format.setFontUnderline(true);
+        layout.setFormats({{underlined, 1, format}});
+    }
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<quint32> glyphs;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        glyphs += run.glyphIndexes();
+    }
+    std::ranges::sort(glyphs);
+    return glyphs;
 }
 
 // Glyph 0 is what a face draws for a character it lacks: a box.
@@ -317,6 +340,8 @@ private slots:
     void nineWidestHintLinesFitTheLog();
     void accessKeysAreUniqueAndReachTheirControls_data();
     void accessKeysAreUniqueAndReachTheirControls();
+    void accessKeysLeaveTheirLettersJoined_data();
+    void accessKeysLeaveTheirLettersJoined();
     void noLetterIsDrawnAsABox_data();
     void noLetterIsDrawnAsABox();
     void everyTextIsDrawnInOneFace_data();
@@ -367,6 +392,8 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
     QTest::newRow("C") << QStringList{"C"} << "";
     QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
     QTest::newRow("only a language the game lacks") << QStringList{"eu-ES", "eu"} << "";
+    QTest::newRow("Tamil of Sri Lanka falls back to Tamil") << QStringList{"ta-LK", "ta"} << "ta";
+    QTest::newRow("Urdu of Pakistan") << QStringList{"ur-PK", "ur"} << "ur";
     QTest::newRow("Simplified Chinese") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
     QTest::newRow("Chinese of Singapore falls back to Simplified Chinese")
         << QStringList{"zh-SG", "zh-Hans-SG", "zh"} << "zh_CN";
@@ -504,6 +531,13 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("lv: no colour", "lv", 0, 0, "Vietā: 0 Pareizas krāsas: 0");
     row("pt", "pt", 1, 2, "Lugar certo: 1 Cores certas: 2");
     row("pt: one colour is singular", "pt", 0, 1, "Lugar certo: 0 Cor certa: 1");
+    row("gu", "gu", 1, 2, "સાચી જગ્યા: 1 સાચો રંગ: 2");
+    row("kn", "kn", 1, 2, "ಸರಿಯಾದ ಸ್ಥಾನ: 1 ಸರಿಯಾದ ಬಣ್ಣ: 2");
+    row("ml", "ml", 1, 2, "സ്ഥാനം ശരി: 1 നിറം ശരി: 2");
+    // Marathi and Nepali write their numbers in Devanagari digits, which Hindi does not.
+    row("mr", "mr", 1, 2, "योग्य जागी: १ योग्य रंग: २");
+    row("ne", "ne", 1, 2, "सही ठाउँ: १ सही रङ: २");
+    row("pa", "pa", 1, 2, "ਸਹੀ ਥਾਂ: 1 ਸਹੀ ਰੰਗ: 2");
     row("pt_BR", "pt_BR", 1, 2, "Pinos certos: 1 Cores certas: 2");
     row("it", "it", 1, 2, "Al posto giusto: 1 Colori giusti: 2");
     row("pl", "pl", 1, 2, "Na miejscu: 1 Dobre kolory: 2");
@@ -518,6 +552,8 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("sr", "sr", 1, 2, "На месту: 1 Тачне боје: 2");
     row("sr: one colour", "sr", 0, 1, "На месту: 0 Тачна боја: 1");
     row("sr: no colour", "sr", 0, 0, "На месту: 0 Тачних боја: 0");
+    row("ta", "ta", 1, 2, "இடம் சரி: 1 நிறம் சரி: 2");
+    row("te", "te", 1, 2, "స్థానం సరి: 1 రంగు సరి: 2");
     row("tr", "tr", 1, 2, "Yeri doğru: 1 Rengi doğru: 2");
     // The colour half agrees with its count; the few and many forms both take the
     // genitive plural a label before its number takes.
@@ -533,6 +569,8 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("he", "he", 1, 2, "יתדות נכונות: 1 צבעים נכונים: 2");
     // Parted as two statements, so that the first number does not run into the next word.
     row("ja", "ja", 1, 2, "位置も正解：1、色が正解：2");
+    // Urdu keeps the Western digits, as Pakistan writes them.
+    row("ur", "ur", 1, 2, "صحیح جگہ: 1 صحیح رنگ: 2");
     row("zh_CN", "zh_CN", 1, 2, "位置正确：1，颜色正确：2");
     row("ko", "ko", 1, 2, "자리 맞음: 1, 색 맞음: 2");
     row("nl", "nl", 1, 2, "Goede plek: 1 Goede kleuren: 2");
@@ -603,6 +641,12 @@ void TestLanguages::revealReadsInTheLanguage_data()
     row("lt", "lt", rbg, "Teisingas atsakymas buvo: raudona, mėlyna, žalia");
     row("lv", "lv", rbg, "Pareizā atbilde bija: sarkana, zila, zaļa");
     row("pt", "pt", rbg, "A resposta correta era: vermelho, azul, verde");
+    row("gu", "gu", rbg, "સાચો જવાબ હતો: લાલ, વાદળી, લીલો");
+    row("kn", "kn", rbg, "ಸರಿಯಾದ ಉತ್ತರ: ಕೆಂಪು, ನೀಲಿ, ಹಸಿರು");
+    row("ml", "ml", rbg, "ശരിയുത്തരം: ചുവപ്പ്, നീല, പച്ച");
+    row("mr", "mr", rbg, "बरोबर उत्तर होते: लाल, निळा, हिरवा");
+    row("ne", "ne", rbg, "सही उत्तर थियो: रातो, नीलो, हरियो");
+    row("pa", "pa", rbg, "ਸਹੀ ਜਵਾਬ ਸੀ: ਲਾਲ, ਨੀਲਾ, ਹਰਾ");
     row("pt_BR", "pt_BR", rbg, "A resposta certa era: vermelho, azul, verde");
     row("pt_BR: yellow and white", "pt_BR", ywy, "A resposta certa era: amarelo, branco, amarelo");
     row("it", "it", rbg, "La risposta giusta era: rosso, blu, verde");
@@ -612,6 +656,8 @@ void TestLanguages::revealReadsInTheLanguage_data()
     row("sk", "sk", rbg, "Správna odpoveď bola: červená, modrá, zelená");
     row("sl", "sl", rbg, "Pravilni odgovor je bil: rdeča, modra, zelena");
     row("sr", "sr", rbg, "Тачан одговор је био: црвена, плава, зелена");
+    row("ta", "ta", rbg, "சரியான விடை: சிவப்பு, நீலம், பச்சை");
+    row("te", "te", rbg, "సరైన జవాబు: ఎరుపు, నీలం, ఆకుపచ్చ");
     row("tr", "tr", rbg, "Doğru cevap şuydu: kırmızı, mavi, yeşil");
     row("tr: yellow and white", "tr", ywy, "Doğru cevap şuydu: sarı, beyaz, sarı");
     row("ru", "ru", rbg, "Правильный ответ: красный, синий, зелёный");
@@ -623,6 +669,8 @@ void TestLanguages::revealReadsInTheLanguage_data()
     // No spaces between Japanese words.
     row("ja", "ja", rbg, "正解は赤、青、緑でした");
     row("ja: white, blue, blue", "ja", {"White", "Blue", "Blue"}, "正解は白、青、青でした");
+    row("ur", "ur", rbg, "صحیح جواب تھا: سرخ، نیلا، سبز");
+    row("ur: yellow and white", "ur", ywy, "صحیح جواب تھا: زرد، سفید، زرد");
     row("zh_CN", "zh_CN", rbg, "正确答案是：红色、蓝色、绿色");
     row("ko", "ko", rbg, "정답: 빨강, 파랑, 초록");
     row("nl", "nl", rbg, "Het juiste antwoord was: rood, blauw, groen");
@@ -837,6 +885,33 @@ void TestLanguages::accessKeysAreUniqueAndReachTheirControls()
     press(another, keyof.at("cmdExit"));
     QVERIFY(exited.wait(2000));
     QVERIFY(another.ended());
+}
+
+void TestLanguages::accessKeysLeaveTheirLettersJoined_data()
+{
+    languagerows(spokenlanguages());
+}
+
+// An access key on a letter of the script itself must be a letter that stands alone: Qt
+// shapes the underlined letter apart from the rest, so a vowel sign or virama after it, or a
+// virama before it, comes apart from its letter.
+void TestLanguages::accessKeysLeaveTheirLettersJoined()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    const QStringList split = findings(game, [](const QString &text, const QFont &font) {
+        const qsizetype key = text.indexOf('&');
+        if (key < 0 || key + 1 >= text.size()) {
+            return QString();
+        }
+        const QString shown = QString(text).remove(key, 1);
+        const bool whole = sortedglyphs(shown, font, static_cast<int>(key)) == sortedglyphs(shown, font, -1);
+        return whole ? QString()
+                     : QStringLiteral("the key splits %1").arg(shown.mid(std::max<qsizetype>(key - 1, 0), 3));
+    });
+    QVERIFY2(split.isEmpty(), qPrintable(split.join('\n')));
 }
 
 void TestLanguages::noLetterIsDrawnAsABox_data()

@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>কীভাবে খেলবেন</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>খেলাটি তিনটি রঙিন গুটির একটি গোপন কোড লুকিয়ে রাখে। প্রতিটি গুটির জন্য একটি রং বেছে নিন, তারপর “যাচাই করুন” চাপুন।</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>যে যাচাইয়ে জেতা হয় না, তা সংকেতে একটি লাইন যোগ করে। “সঠিক স্থানে” আপনার অনুমানের সেই গুটিগুলো গোনে যাদের রং সঠিক এবং স্থানও সঠিক। “সঠিক রং” আপনার অনুমানের সেই গুটিগুলো গোনে যাদের রং কোডে আছে, তারা যেখানেই থাকুক; সঠিক স্থানে থাকা গুটি দুটিতেই গোনা হয়।</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>আপনি দশবার যাচাই করতে পারেন। নবমবারের পরে খেলাটি “শেষ অনুমান” বলে সতর্ক করে; দশমবারেও না মিললে, হার মানার মতোই, খেলাটি কোড দেখিয়ে শেষ হয়।</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, MIT লাইসেন্সের অধীনে মুক্ত সফটওয়্যার।</translation>
     </message>
 </context>
 </TS>

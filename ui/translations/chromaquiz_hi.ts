@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कैसे खेलें</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>खेल तीन रंगीन गोटियों का एक गुप्त कोड छिपाता है। हर गोटी के लिए एक रंग चुनें, फिर “जाँचें” दबाएँ।</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>जो जाँच जीत नहीं दिलाती, वह संकेतों में एक पंक्ति जोड़ती है। “सही जगह” आपके अनुमान की उन गोटियों को गिनता है जिनका रंग भी सही है और जगह भी। “सही रंग” आपके अनुमान की उन गोटियों को गिनता है जिनका रंग कोड में है, वे कहीं भी हों; सही जगह पर खड़ी गोटी दोनों में गिनी जाती है।</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आपके पास दस जाँचें हैं। नौवीं के बाद खेल “आख़िरी अनुमान” कहकर चेतावनी देता है; दसवीं भी चूक जाए तो, हार मानने की तरह ही, खेल कोड दिखाकर ख़त्म हो जाता है।</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, MIT लाइसेंस के अंतर्गत मुक्त सॉफ़्टवेयर।</translation>
     </message>
 </context>
 </TS>
