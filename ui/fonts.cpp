@@ -105,8 +105,9 @@ QStringList scriptfamilies(const QLocale &language)
     case QFontDatabase::Tamil:
         return {"Meera Inimai", "Lohit Tamil", "Noto Sans Tamil"};
     case QFontDatabase::Telugu:
-        // Lohit's Telugu lines are too tall for nine in the hint log.
-        return {"Suravaram", "Lohit Telugu", "Noto Sans Telugu"};
+        // Lohit's Telugu lines are too tall for nine in the hint log; Suravaram's leave a
+        // button's caption 1 px from its frame.
+        return {"Mallanna", "Lohit Telugu", "Noto Sans Telugu"};
     case QFontDatabase::Kannada:
         return {"Lohit Kannada", "Noto Sans Kannada"};
     case QFontDatabase::Malayalam:
