@@ -4,8 +4,7 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QThreadPool>
 
@@ -17,14 +16,11 @@ void identifyapplication()
     QGuiApplication::setApplicationVersion(QStringLiteral(CHROMAQUIZ_VERSION));
     // Lets a Wayland compositor match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CHROMAQUIZ_APP_ID));
-    // What X11 title bars and task switchers show where no desktop entry names the window.
-    // Read by the PNG reader named: QIcon::addFile asks every image plugin what the file is
-    // first, which loads the GIF, ICO and JPEG readers and libjpeg for nothing.
+    // What X11 title bars and task switchers show where no desktop entry names the window;
+    // each size is read only when it is asked for.
     QIcon icon;
     for (const int size : {CHROMAQUIZ_ICON_SIZES}) {
-        QImageReader reader(QStringLiteral(":/icon/icon-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        icon.addFile(QStringLiteral(":/icon/icon-%1.png").arg(size), QSize(size, size));
     }
     QGuiApplication::setWindowIcon(icon);
 }
