@@ -74,10 +74,12 @@ QStringList scriptfamilies(const QLocale &language)
     // Noto's CJK faces first, as Debian's fonts-noto-cjk has them; then the faces of the
     // smaller packages that cover the language. For Indic and Thai first the faces that have
     // Latin letters too, for the access keys: Noto's have none (Thai not even digits), so a
-    // caption in them would be pieced from two faces.
+    // caption in them would be pieced from two faces. Japanese first in IPA's TrueType
+    // faces, which fontconfig gives Japanese itself: a Noto CJK face (CFF) costs about
+    // 0.6 MiB of the game's own memory for each weight it opens, IPA's one face serves both.
     switch (writingsystem(language)) {
     case QFontDatabase::Japanese:
-        return {"Noto Sans CJK JP", "IPAPGothic", "IPAGothic", "WenQuanYi Micro Hei"};
+        return {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "WenQuanYi Micro Hei"};
     case QFontDatabase::SimplifiedChinese:
         return {"Noto Sans CJK SC", "WenQuanYi Micro Hei", "WenQuanYi Zen Hei"};
     case QFontDatabase::TraditionalChinese:

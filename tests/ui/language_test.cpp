@@ -1015,7 +1015,7 @@ void TestLanguages::hanTakesTheFormOfTheGamesLanguage_data()
 
     // Whatever the locale of the desktop, whose form fontconfig would pick.
     QTest::newRow("ja") << "ja"
-                        << "Noto Sans CJK JP";
+                        << "IPAPGothic";
     QTest::newRow("zh_CN") << "zh_CN"
                            << "Noto Sans CJK SC";
     QTest::newRow("ko") << "ko"
