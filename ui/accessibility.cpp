@@ -23,7 +23,8 @@ constexpr int intActivationWait = 1000;
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 
-// The notification that speaks a hint before Qt 6.8. Never shown on screen: only its
+// workaround(Qt < 6.8): the notification that speaks a hint, where Qt has no announcement
+// of its own. Never shown on screen: only its
 // accessible side, a notification, is ever seen.
 class HintNotice final : public QWidget {
     Q_OBJECT

@@ -27,9 +27,10 @@ void identifyapplication()
 
 void sparethreads()
 {
-    // Qt 6.4 splits large fills, such as the frames' border image, across the global thread
-    // pool, whose threads start for the first paint and idle after it; one does the same work
-    // and spares 128 KiB of the game's own memory. Later Qt fills on a pool of its own.
+    // workaround(Qt < 6.5): Qt 6.4 splits large fills, such as the frames' border image,
+    // across the global thread pool, whose threads start for the first paint and idle after
+    // it; one does the same work and spares the game's own memory (bench/README.md's
+    // ledger). Later Qt fills on a pool of its own.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 }
 } // namespace chromaquiz

@@ -136,7 +136,7 @@ void usescriptface(QFont &font)
     }
     // One face, not a list: for a font of several families Qt asks fontconfig for fallback
     // faces each time it loads one of them, for a font of one only when a letter is missing
-    // (6 M instructions of the start-up in Arabic, 12 M in Japanese, Qt 6.4). The script's
+    // (Qt 6.4; what it cost is in bench/README.md's "Languages"). The script's
     // face has Latin letters and digits too, so each caption is drawn in that one face.
     const QStringList faces = scriptfamilies(language);
     const auto face = std::ranges::find_if(faces, writes);

@@ -40,9 +40,9 @@ Qt::Alignment HintLog::drawnalignment() const
 // As the label draws its plain text, but without the CR of each CR LF: Qt would draw it as
 // a space, which at the end of a right-aligned line pushes the line's first letters out
 // past the log's edge. The lines laid out for the last paint are kept, so that a check
-// lays out and shapes only the line it adds, not every line again (a fifth of the click's
-// instructions); where the kept lines could draw otherwise than the style, the style draws
-// the whole caption.
+// lays out and shapes only the line it adds, not every line again (what that spares of a
+// click is in bench/README.md); where the kept lines could draw otherwise than the style,
+// the style draws the whole caption.
 void HintLog::paintEvent(QPaintEvent * /*event*/)
 {
     QString shown = text();
