@@ -194,9 +194,12 @@ QRect HintLogAccessible::characterbox(const QTextLayout &layout, int offset) con
     const qreal from =
         line.cursorToX(layout.isValidCursorPosition(offset) ? offset : layout.previousCursorPosition(offset));
     const qreal to = line.cursorToX(layout.nextCursorPosition(offset));
-    const QRectF box(std::min(from, to), line.y(), std::abs(to - from), line.height());
-    const QPoint topleft = log()->contentsRect().topLeft() + box.topLeft().toPoint();
-    return {log()->mapToGlobal(topleft), box.size().toSize()};
+    // Each edge rounded on its own, as the next box rounds its left edge: a rounded width
+    // would let a narrow letter's box overlap its neighbour's, and a point there find both.
+    const QPoint topleft(qRound(std::min(from, to)), qRound(line.y()));
+    const QPoint bottomright(qRound(std::max(from, to)), qRound(line.y() + line.height()));
+    return {log()->mapToGlobal(log()->contentsRect().topLeft() + topleft),
+            QSize(bottomright.x() - topleft.x(), bottomright.y() - topleft.y())};
 }
 
 const HintLog *HintLogAccessible::log() const
