@@ -15,7 +15,7 @@ endif
 
 # Faces for the scripts of the game's languages beyond Latin: Arabic, Persian and Hebrew;
 # Han in each of its regional forms, with kana and Hangul; Devanagari, Bengali and Thai.
-script_fonts := fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-beng-extra fonts-thai-tlwg
+script_fonts := fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-beng-extra fonts-thai-tlwg fonts-khmeros
 # Later faces of the Japanese and Arabic lists, which a test takes alone.
 later_script_fonts := fonts-ipafont-gothic fonts-noto-core
 

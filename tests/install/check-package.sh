@@ -34,9 +34,9 @@ for needed in libc6 libqt6widgets6 libstdc++6 fonts-liberation2; do
     grep -q "$needed" <<<"$(field Depends)" || { echo "Depends lacks $needed"; exit 1; }
 done
 grep -q qt6-wayland <<<"$(field Recommends)" || { echo "Recommends lacks qt6-wayland"; exit 1; }
-# Faces for the scripts of the game's languages: Arabic, Persian and Hebrew, then Han, kana
-# and Hangul, then Devanagari, Bengali and Thai.
-for face in fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-beng-extra fonts-thai-tlwg; do
+# Faces for the scripts of the game's languages: Arabic, Persian, Hebrew and Georgian, then
+# Han, kana and Hangul, then Devanagari, Bengali, Thai and Khmer.
+for face in fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-beng-extra fonts-thai-tlwg fonts-khmeros; do
     grep -q "$face" <<<"$(field Recommends)" || { echo "Recommends lacks $face"; exit 1; }
 done
 [ -n "$(field Maintainer)" ] && [ -n "$(field Description)" ] || { echo "no maintainer or description"; exit 1; }
