@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Check &amp;Guess</source>
-        <translation>შ&amp;ემოწმება</translation>
+        <translation>&amp;შემოწმება</translation>
     </message>
     <message>
         <source>Hints</source>
