@@ -53,6 +53,10 @@ QFontDatabase::WritingSystem writingsystem(const QLocale &language)
         return QFontDatabase::Malayalam;
     case QLocale::ThaiScript:
         return QFontDatabase::Thai;
+    case QLocale::GeorgianScript:
+        return QFontDatabase::Georgian;
+    case QLocale::KhmerScript:
+        return QFontDatabase::Khmer;
     case QLocale::JapaneseScript:
         return QFontDatabase::Japanese;
     case QLocale::SimplifiedHanScript:
@@ -72,11 +76,12 @@ QFontDatabase::WritingSystem writingsystem(const QLocale &language)
 QStringList scriptfamilies(const QLocale &language)
 {
     // Noto's CJK faces first, as Debian's fonts-noto-cjk has them; then the faces of the
-    // smaller packages that cover the language. For Indic and Thai first the faces that have
-    // Latin letters too, for the access keys: Noto's have none (Thai not even digits), so a
-    // caption in them would be pieced from two faces. Japanese first in IPA's TrueType
-    // faces, which fontconfig gives Japanese itself: a Noto CJK face (CFF) costs about
-    // 0.6 MiB of the game's own memory for each weight it opens, IPA's one face serves both.
+    // smaller packages that cover the language. For Indic, Thai, Georgian and Khmer first the
+    // faces that have Latin letters too, for the access keys: Noto's have none (Thai, Georgian
+    // and Khmer not even digits), so a caption in them would be pieced from two faces.
+    // Japanese first in IPA's TrueType faces, which fontconfig gives Japanese itself: a Noto
+    // CJK face (CFF) costs about 0.6 MiB of the game's own memory for each weight it opens,
+    // IPA's one face serves both.
     switch (writingsystem(language)) {
     case QFontDatabase::Japanese:
         return {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "WenQuanYi Micro Hei"};
@@ -116,9 +121,21 @@ QStringList scriptfamilies(const QLocale &language)
         return {"Manjari", "Noto Sans Malayalam"};
     case QFontDatabase::Thai:
         return {"Loma", "Garuda", "Waree", "Noto Sans Thai"};
+    case QFontDatabase::Georgian:
+        return {"DejaVu Sans", "Noto Sans Georgian"};
+    case QFontDatabase::Khmer:
+        return {"Khmer OS System", "Noto Sans Khmer"};
     default:
         return {};
     }
+}
+
+// The size a face is drawn at beside the layout's faces: Khmer OS System's letters are as
+// large at 10 px as the layout's at 11, and at 11 its vowel signs rise 13 px above the line,
+// higher than its tall line centred in a 17-px option leaves room for.
+double facescale(const QFont &font)
+{
+    return font.families().value(0) == QLatin1String("Khmer OS System") ? 10.0 / 11.0 : 1.0;
 }
 
 // Where the font's face does not write the script of the language the game speaks, puts in
@@ -237,7 +254,7 @@ QFont gamefont(QFont::Weight weight)
     usescriptface(font);
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(weight);
-    font.setPointSizeF(gamepointsize(font));
+    font.setPointSizeF(gamepointsize(font) * facescale(font));
     return font;
 }
 

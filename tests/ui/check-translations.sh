@@ -13,7 +13,15 @@ status=0
 for ts in "$source"/ui/translations/*.ts; do
     copy="$scratch/${ts##*/}"
     cp "$ts" "$copy"
-    "$lupdate" -silent -locations none "$source/ui" -ts "$copy"
+    "$lupdate" -silent -locations none "$source/ui" -ts "$copy" 2>"$scratch/said"
+    # lupdate leaves alone a translation in a language it knows no plural rules for (Central
+    # Kurdish): that one is checked under English's rules, which finds the same entries.
+    if grep -q "language is not recognized" "$scratch/said"; then
+        sed -i -E '0,/<TS /s/ language="[^"]*"/ language="en"/' "$copy"
+        "$lupdate" -silent -locations none "$source/ui" -ts "$copy"
+    else
+        cat "$scratch/said" >&2
+    fi
     if grep -q -E 'type="(unfinished|vanished|obsolete)"' "$copy"; then
         echo "${ts##*/} is not complete; run: cmake --build build --target update_translations"
         grep -B 2 -E 'type="(unfinished|vanished|obsolete)"' "$copy" | grep '<source>'

@@ -387,6 +387,7 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
         << QStringList{"pt-Latn-BR", "pt-BR", "pt"} << "pt_BR";
     QTest::newRow("Portuguese of Angola falls back to Portugal's") << QStringList{"pt-AO", "pt"} << "pt";
     QTest::newRow("a language the game lacks, then Spanish") << QStringList{"eu-ES", "eu", "es"} << "es";
+    QTest::newRow("a language the game lacks, then Spanish") << QStringList{"eo-001", "eo", "es"} << "es";
     QTest::newRow("a name no locale has, then French") << QStringList{"xx", "fr"} << "fr";
     QTest::newRow("English first is kept over German") << QStringList{"en-GB", "en", "de"} << "";
     QTest::newRow("C") << QStringList{"C"} << "";
@@ -394,6 +395,7 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
     QTest::newRow("only a language the game lacks") << QStringList{"eu-ES", "eu"} << "";
     QTest::newRow("Tamil of Sri Lanka falls back to Tamil") << QStringList{"ta-LK", "ta"} << "ta";
     QTest::newRow("Urdu of Pakistan") << QStringList{"ur-PK", "ur"} << "ur";
+    QTest::newRow("only a language the game lacks") << QStringList{"eo-001", "eo"} << "";
     QTest::newRow("Simplified Chinese") << QStringList{"zh-CN", "zh-Hans-CN", "zh"} << "zh_CN";
     QTest::newRow("Chinese of Singapore falls back to Simplified Chinese")
         << QStringList{"zh-SG", "zh-Hans-SG", "zh"} << "zh_CN";
@@ -409,6 +411,8 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
     QTest::newRow("Nynorsk's Bokmål before the next language") << QStringList{"nn", "de"} << "nb";
     QTest::newRow("Nynorsk after German keeps German") << QStringList{"de", "nn"} << "de";
     QTest::newRow("Persian of Iran") << QStringList{"fa-IR", "fa"} << "fa";
+    QTest::newRow("Basque of Spain") << QStringList{"eu-ES", "eu"} << "eu";
+    QTest::newRow("Central Kurdish of Iraq, a three-letter code") << QStringList{"ckb-IQ", "ckb"} << "ckb";
     QTest::newRow("no language at all") << QStringList{} << "";
 }
 
@@ -466,6 +470,8 @@ void TestLanguages::nothingIsLeftInEnglish_data()
     // The game's name is the same in every language; these keep the button's word too.
     const QStringList keepok{"de", "fr", "pt", "pt_BR", "it", "pl", "ja", "nl", "sv",
                              "da", "nb", "fi", "cs",    "hu", "ro", "id", "sk", "vi"};
+    const QStringList keepok{"de", "fr", "pt_BR", "it", "pl", "ja", "nl", "sv", "da",
+                             "nb", "fi", "cs",    "hu", "ro", "id", "vi", "ms"};
     for (const QString &language : translations()) {
         QTest::newRow(language.toLatin1().constData())
             << language << (keepok.contains(language) ? QStringList{"Chromaquiz", "OK"} : QStringList{"Chromaquiz"});
@@ -508,9 +514,12 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("be: one colour is singular", "be", 0, 1, "На месцы: 0 Верны колер: 1");
     row("bg", "bg", 1, 2, "На място: 1 Верни цветове: 2");
     row("bg: one colour is singular", "bg", 0, 1, "На място: 0 Верен цвят: 1");
+    row("ckb", "ckb", 1, 2, "شوێنی دروست: ١ ڕەنگی دروست: ٢");
     row("de", "de", 1, 2, "Stifte richtig: 1 Farben richtig: 2");
     row("et", "et", 1, 2, "Õigel kohal: 1 Õiged värvid: 2");
     row("et: one colour is singular", "et", 0, 1, "Õigel kohal: 0 Õige värv: 1");
+    row("eu", "eu", 1, 2, "Toki onean: 1 Kolore onak: 2");
+    row("eu: one colour is singular", "eu", 0, 1, "Toki onean: 0 Kolore ona: 1");
     // French takes the singular for 0 and 1, the plural above.
     row("fr", "fr", 1, 2, "1 bien placé, 2 bonnes couleurs");
     row("fr: none is singular", "fr", 0, 1, "0 bien placé, 1 bonne couleur");
@@ -538,6 +547,12 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("mr", "mr", 1, 2, "योग्य जागी: १ योग्य रंग: २");
     row("ne", "ne", 1, 2, "सही ठाउँ: १ सही रङ: २");
     row("pa", "pa", 1, 2, "ਸਹੀ ਥਾਂ: 1 ਸਹੀ ਰੰਗ: 2");
+    row("gl", "gl", 1, 2, "No seu sitio: 1 Cores correctas: 2");
+    row("gl: one colour is singular", "gl", 0, 1, "No seu sitio: 0 Cor correcta: 1");
+    row("ka", "ka", 1, 2, "ადგილზე: 1 სწორი ფერი: 2");
+    row("kk", "kk", 1, 2, "Орнында: 1 Түсі дұрыс: 2");
+    row("km", "km", 1, 2, "ត្រូវកន្លែង៖ 1 ត្រូវពណ៌៖ 2");
+    row("ms", "ms", 1, 2, "Tempat betul: 1 Warna betul: 2");
     row("pt_BR", "pt_BR", 1, 2, "Pinos certos: 1 Cores certas: 2");
     row("it", "it", 1, 2, "Al posto giusto: 1 Colori giusti: 2");
     row("pl", "pl", 1, 2, "Na miejscu: 1 Dobre kolory: 2");
@@ -554,12 +569,15 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("sr: no colour", "sr", 0, 0, "На месту: 0 Тачних боја: 0");
     row("ta", "ta", 1, 2, "இடம் சரி: 1 நிறம் சரி: 2");
     row("te", "te", 1, 2, "స్థానం సరి: 1 రంగు సరి: 2");
+    row("sw", "sw", 1, 2, "Mahali sahihi: 1 Rangi sahihi: 2");
     row("tr", "tr", 1, 2, "Yeri doğru: 1 Rengi doğru: 2");
     // The colour half agrees with its count; the few and many forms both take the
     // genitive plural a label before its number takes.
     row("ru", "ru", 1, 2, "На месте: 1 Верных цветов: 2");
     row("ru: one colour is singular", "ru", 0, 1, "На месте: 0 Верный цвет: 1");
     row("ru: no colour is plural", "ru", 0, 0, "На месте: 0 Верных цветов: 0");
+    row("ru", "ru", 1, 2, "На месте: 1 Верный цвет: 2");
+    row("ug", "ug", 1, 2, "ئورنى توغرا: 1 رەڭگى توغرا: 2");
     // A label and its number, which reads the same whatever the count.
     row("uk", "uk", 1, 2, "На місці: 1 Правильний колір: 2");
     row("uk: the few and many forms", "uk", 0, 3, "На місці: 0 Правильний колір: 3");
@@ -628,10 +646,12 @@ void TestLanguages::revealReadsInTheLanguage_data()
     row("en", "en", rbg, "The correct answer was, Red, Blue, Green");
     row("be", "be", rbg, "Правільны адказ: чырвоны, сіні, зялёны");
     row("bg", "bg", rbg, "Верният отговор беше: червен, син, зелен");
+    row("ckb", "ckb", rbg, "وەڵامی دروست: سوور، شین، سەوز");
     // German writes its nouns with a capital wherever they stand.
     row("de", "de", rbg, "Die richtige Lösung war: Rot, Blau, Grün");
     row("de: yellow and white", "de", ywy, "Die richtige Lösung war: Gelb, Weiß, Gelb");
     row("et", "et", rbg, "Õige vastus oli: punane, sinine, roheline");
+    row("eu", "eu", rbg, "Erantzun zuzena hau zen: gorria, urdina, berdea");
     // These write colour names in lower case mid-sentence.
     row("fr", "fr", rbg, "La bonne réponse était\u00a0: rouge, bleu, vert");
     row("fr: yellow and white", "fr", ywy, "La bonne réponse était\u00a0: jaune, blanc, jaune");
@@ -647,6 +667,12 @@ void TestLanguages::revealReadsInTheLanguage_data()
     row("mr", "mr", rbg, "बरोबर उत्तर होते: लाल, निळा, हिरवा");
     row("ne", "ne", rbg, "सही उत्तर थियो: रातो, नीलो, हरियो");
     row("pa", "pa", rbg, "ਸਹੀ ਜਵਾਬ ਸੀ: ਲਾਲ, ਨੀਲਾ, ਹਰਾ");
+    row("gl", "gl", rbg, "A resposta correcta era: vermello, azul, verde");
+    row("ka", "ka", rbg, "სწორი პასუხი იყო: წითელი, ლურჯი, მწვანე");
+    row("kk", "kk", rbg, "Дұрыс жауап: қызыл, көк, жасыл");
+    row("kk: yellow and white", "kk", ywy, "Дұрыс жауап: сары, ақ, сары");
+    row("km", "km", rbg, "ចម្លើយត្រឹមត្រូវគឺ៖ ក្រហម ខៀវ បៃតង");
+    row("ms", "ms", rbg, "Jawapan yang betul: merah, biru, hijau");
     row("pt_BR", "pt_BR", rbg, "A resposta certa era: vermelho, azul, verde");
     row("pt_BR: yellow and white", "pt_BR", ywy, "A resposta certa era: amarelo, branco, amarelo");
     row("it", "it", rbg, "La risposta giusta era: rosso, blu, verde");
@@ -658,10 +684,12 @@ void TestLanguages::revealReadsInTheLanguage_data()
     row("sr", "sr", rbg, "Тачан одговор је био: црвена, плава, зелена");
     row("ta", "ta", rbg, "சரியான விடை: சிவப்பு, நீலம், பச்சை");
     row("te", "te", rbg, "సరైన జవాబు: ఎరుపు, నీలం, ఆకుపచ్చ");
+    row("sw", "sw", rbg, "Jibu sahihi lilikuwa: nyekundu, bluu, kijani");
     row("tr", "tr", rbg, "Doğru cevap şuydu: kırmızı, mavi, yeşil");
     row("tr: yellow and white", "tr", ywy, "Doğru cevap şuydu: sarı, beyaz, sarı");
     row("ru", "ru", rbg, "Правильный ответ: красный, синий, зелёный");
     row("ru: yellow and white", "ru", ywy, "Правильный ответ: жёлтый, белый, жёлтый");
+    row("ug", "ug", rbg, "توغرا جاۋاب: قىزىل، كۆك، يېشىل");
     row("uk", "uk", rbg, "Правильна відповідь: червоний, синій, зелений");
     row("uk: yellow and white", "uk", ywy, "Правильна відповідь: жовтий, білий, жовтий");
     row("ar", "ar", rbg, "الإجابة الصحيحة كانت: أحمر، أزرق، أخضر");

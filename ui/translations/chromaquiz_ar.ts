@@ -162,26 +162,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>طريقة اللعب</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>تخفي اللعبة رمزًا من ثلاثة أوتاد ملونة. اختر لونًا لكل وتد، ثم اضغط افحص التخمين.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كل فحص لا يفوز يضيف سطر تلميح. أوتاد صحيحة تعدّ أوتاد تخمينك التي لها اللون الصحيح في المكان الصحيح. ألوان صحيحة تعدّ أوتاد تخمينك التي يوجد لونها في الرمز، أينما كانت؛ والوتد الذي في مكانه الصحيح يُعدّ في كليهما.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لديك عشرة فحوص. بعد التاسع تنبّهك اللعبة بعبارة «التخمين الأخير»؛ والعاشر الذي يخطئ يكشف الرمز وينهي اللعبة، كما يفعل الاستسلام.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1، برنامج حر بموجب رخصة MIT.</translation>
     </message>
 </context>
 </TS>

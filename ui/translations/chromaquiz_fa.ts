@@ -152,26 +152,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>روش بازی</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>بازی رمزی از سه مهرهٔ رنگی را پنهان می‌کند. برای هر مهره رنگی برگزینید، سپس بررسی حدس را بزنید.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>هر بررسی‌ای که برنده نشود یک خط راهنمایی می‌افزاید. جای درست مهره‌هایی از حدس شما را می‌شمارد که رنگ درست را در جای درست دارند. رنگ درست مهره‌هایی از حدس شما را می‌شمارد که رنگشان در رمز هست، هر جا که باشند؛ مهره‌ای که در جای درستش باشد در هر دو شمرده می‌شود.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ده بار می‌توانید بررسی کنید. پس از نهمین بار، بازی با «آخرین حدس» به شما هشدار می‌دهد؛ دهمین باری که به هدف نخورد رمز را نشان می‌دهد و بازی را تمام می‌کند، همان‌گونه که تسلیم شدن.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1، نرم‌افزار آزاد با پروانهٔ MIT.</translation>
     </message>
 </context>
 </TS>

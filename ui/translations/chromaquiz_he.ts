@@ -154,26 +154,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>איך משחקים</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>המשחק מסתיר קוד של שלוש יתדות צבעוניות. בחרו צבע לכל יתד, ואז לחצו על בדיקת ניחוש.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>כל בדיקה שאינה מנצחת מוסיפה שורת רמז. יתדות נכונות סופר את היתדות בניחוש שלכם שצבען נכון והן במקום הנכון. צבעים נכונים סופר את היתדות בניחוש שלכם שצבען נמצא בקוד, היכן שלא יעמדו; יתד במקומה הנכון נספרת בשניהם.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>יש לכם עשר בדיקות. אחרי התשיעית המשחק מזהיר אתכם בהודעה &quot;ניחוש אחרון&quot;; עשירית שמחטיאה חושפת את הקוד ומסיימת את המשחק, כמו ויתור.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, תוכנה חופשית ברישיון MIT.</translation>
     </message>
 </context>
 </TS>

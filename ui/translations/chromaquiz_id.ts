@@ -152,26 +152,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cara bermain</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permainan ini menyembunyikan kode tiga pin berwarna. Pilih warna untuk setiap pin, lalu tekan Periksa tebakan.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Setiap pemeriksaan yang tidak menang menambah satu baris petunjuk. Posisi benar menghitung pin tebakanmu yang warnanya benar di tempat yang benar. Warna benar menghitung pin tebakanmu yang warnanya ada di dalam kode, di mana pun letaknya; pin yang berada di tempatnya dihitung di keduanya.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kamu punya sepuluh kali pemeriksaan. Setelah yang kesembilan, permainan memperingatkanmu dengan Tebakan terakhir; pemeriksaan kesepuluh yang meleset menampilkan kode dan mengakhiri permainan, sama seperti menyerah.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, perangkat lunak bebas dengan lisensi MIT.</translation>
     </message>
 </context>
 </TS>

@@ -152,26 +152,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>遊び方</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームは色付きのピン 3 本からなるコードを隠しています。各ピンの色を選んで、答え合わせを押してください。</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>当たらなかった答え合わせのたびにヒントが 1 行増えます。位置も正解は、予想のうち色も位置も正しいピンの数です。色が正解は、予想のうち色がコードに含まれるピンの数で、位置は問いません。正しい位置にあるピンは両方に数えられます。</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>答え合わせは 10 回までです。9 回目の後には「最後の予想です」と警告が出ます。10 回目も外れるとコードが表示されてゲームが終わります。降参したときと同じです。</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1、MIT ライセンスのフリーソフトウェア。</translation>
     </message>
 </context>
 </TS>

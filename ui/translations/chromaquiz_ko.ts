@@ -152,26 +152,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>게임 방법</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>게임은 색깔 핀 세 개로 된 코드를 숨깁니다. 핀마다 색을 고른 뒤 추측 확인을 누르세요.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>맞히지 못한 확인마다 힌트 줄이 하나 늘어납니다. 자리 맞음은 추측한 핀 가운데 색과 자리가 모두 맞는 핀의 수입니다. 색 맞음은 추측한 핀 가운데 색이 코드에 있는 핀의 수이며, 자리는 상관없습니다. 제자리에 있는 핀은 양쪽에 모두 셉니다.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>확인은 열 번까지 할 수 있습니다. 아홉 번째 뒤에는 ‘마지막 추측입니다’라는 경고가 나옵니다. 열 번째도 틀리면 코드가 나타나고 게임이 끝나며, 포기했을 때와 같습니다.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, MIT 라이선스의 자유 소프트웨어.</translation>
     </message>
 </context>
 </TS>

@@ -152,26 +152,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>วิธีเล่น</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>เกมซ่อนรหัสของหมุดสีสามตัวไว้ เลือกสีให้หมุดแต่ละตัว แล้วกด “ตรวจคำตอบ”</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>การตรวจแต่ละครั้งที่ยังไม่ชนะจะเพิ่มบรรทัดคำใบ้หนึ่งบรรทัด “ถูกตำแหน่ง” นับหมุดในคำตอบของคุณที่สีถูกและอยู่ถูกตำแหน่ง “ถูกสี” นับหมุดในคำตอบของคุณที่มีสีอยู่ในรหัส ไม่ว่าจะอยู่ตำแหน่งใด หมุดที่อยู่ถูกตำแหน่งจะนับในทั้งสองอย่าง</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>คุณตรวจได้สิบครั้ง หลังครั้งที่เก้า เกมจะเตือนด้วย “ทายครั้งสุดท้าย” ครั้งที่สิบที่ยังไม่ถูกจะเผยรหัสและจบเกม เช่นเดียวกับการยอมแพ้</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1 ซอฟต์แวร์เสรีภายใต้สัญญาอนุญาต MIT</translation>
     </message>
 </context>
 </TS>

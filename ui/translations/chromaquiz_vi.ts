@@ -152,26 +152,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cách chơi</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trò chơi giấu một mã gồm ba chốt màu. Chọn màu cho từng chốt, rồi bấm Kiểm tra.</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mỗi lần kiểm tra chưa thắng sẽ thêm một dòng gợi ý. Đúng vị trí đếm số chốt trong lần đoán của bạn có màu đúng ở đúng chỗ. Đúng màu đếm số chốt trong lần đoán của bạn có màu nằm trong mã, dù ở chỗ nào; một chốt ở đúng chỗ được đếm ở cả hai.</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có mười lần kiểm tra. Sau lần thứ chín, trò chơi cảnh báo bằng Lần đoán cuối; lần thứ mười mà trượt sẽ hiện mã và kết thúc ván, như khi chịu thua.</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1, phần mềm tự do theo giấy phép MIT.</translation>
     </message>
 </context>
 </TS>

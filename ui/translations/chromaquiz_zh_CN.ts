@@ -152,26 +152,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩法</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>游戏隐藏了一个由三个彩色棋子组成的密码。为每个棋子选择一种颜色，然后按“检查猜测”。</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>每次没有猜中的检查都会增加一行提示。“位置正确”是你的猜测中颜色和位置都正确的棋子数。“颜色正确”是你的猜测中颜色出现在密码里的棋子数，不论位置；位置正确的棋子在两项中都会计入。</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你有十次检查机会。第九次之后，游戏会以“最后一次猜测”提醒你；第十次仍未猜中时会显示密码并结束游戏，与放弃相同。</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1，MIT 许可证下的自由软件。</translation>
     </message>
 </context>
 </TS>

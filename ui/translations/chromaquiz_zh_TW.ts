@@ -152,26 +152,26 @@
     <message>
         <source>How to play</source>
         <extracomment>The help box&apos;s heading.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩法</translation>
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲藏起了一個由三個彩色棋子組成的密碼。為每個棋子選一種顏色，然後按「檢查猜測」。</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
         <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>每次沒有猜中的檢查都會增加一行提示。「位置正確」是你的猜測中顏色和位置都正確的棋子數。「顏色正確」是你的猜測中顏色出現在密碼裡的棋子數，不論位置；位置正確的棋子在兩項中都會計入。</translation>
     </message>
     <message>
         <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
         <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你有十次檢查機會。第九次之後，遊戲會以「最後一次猜測」提醒你；第十次仍沒猜中時會顯示密碼並結束遊戲，與放棄相同。</translation>
     </message>
     <message>
         <source>Chromaquiz %1, free software under the MIT licence.</source>
         <extracomment>%1 is the version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chromaquiz %1，採用 MIT 授權條款的自由軟體。</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,177 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ckb">
+<context>
+    <name>QGnomeTheme</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>باشە (&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>باشە</translation>
+    </message>
+</context>
+<context>
+    <name>chromaquiz::frmChromaquiz</name>
+    <message>
+        <source>&amp;First Peg</source>
+        <translation>مۆرەی یەکەم (&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Second Peg</source>
+        <translation>مۆرەی دووەم (&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Third Peg</source>
+        <translation>مۆرەی سێیەم (&amp;T)</translation>
+    </message>
+    <message>
+        <source>Check &amp;Guess</source>
+        <translation>پشکنین (&amp;G)</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>ئاماژەکان</translation>
+    </message>
+    <message>
+        <source>Order:</source>
+        <translation>ڕیزبەندی:</translation>
+    </message>
+    <message>
+        <source>Colour of peg %1</source>
+        <translation>ڕەنگی مۆرەی %1</translation>
+    </message>
+    <message>
+        <source>&amp;I Give Up!</source>
+        <translation>واز دەهێنم! (&amp;I)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>دەرچوون (&amp;X)</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>Yellow</source>
+        <translation>زەرد</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>شین</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>سوور</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>سەوز</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>سپی</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>زەرد</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>شین</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>سوور</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>سەوز</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <comment>in the sentence that reveals the code</comment>
+        <translation>سپی</translation>
+    </message>
+    <message>
+        <source>You won!</source>
+        <translation>بردتەوە!</translation>
+    </message>
+    <message>
+        <source>Last Guess</source>
+        <translation>دوایین هەوڵ</translation>
+    </message>
+    <message>
+        <source>You lose</source>
+        <translation>دۆڕاندت</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pegs correct: %1</source>
+        <extracomment>The first half of a hint line: how many pegs have the right colour in the right place, %1. With the second half it must fit 169 pixels.</extracomment>
+        <translation>
+            <numerusform>شوێنی دروست: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Colors Correct: %1</source>
+        <extracomment>The second half of a hint line: how many pegs have a right colour wherever they are, %1.</extracomment>
+        <translation>
+            <numerusform>ڕەنگی دروست: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the two halves of a hint line</comment>
+        <extracomment>A hint line: its first half, %1, then its second, %2, parted as the language parts two short statements.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>The correct answer was, %1, %2, %3</source>
+        <extracomment>The message that reveals the code: the colours of the first, second and third peg, in the order the frames stand, which in a right-to-left language is right to left. The names go in as they are, so prefer a form that puts no ending or particle after them (in Korean &quot;정답: %1, %2, %3&quot;).</extracomment>
+        <translation>وەڵامی دروست: %1، %2، %3</translation>
+    </message>
+</context>
+<context>
+    <name>help</name>
+    <message>
+        <source>How to play</source>
+        <extracomment>The help box&apos;s heading.</extracomment>
+        <translation>چۆن یاری بکەیت</translation>
+    </message>
+    <message>
+        <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
+        <translation>یارییەکە کۆدێکی سێ مۆرەی ڕەنگاوڕەنگ دەشارێتەوە. بۆ هەر مۆرەیەک ڕەنگێک هەڵبژێرە، پاشان پشکنین دابگرە.</translation>
+    </message>
+    <message>
+        <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
+        <extracomment>Name the two counts as the hint line does in your language, without the colon.</extracomment>
+        <translation>هەر پشکنینێک کە نەیباتەوە هێڵێکی ئاماژە زیاد دەکات. شوێنی دروست ئەو مۆرانەی تەخمینەکەت دەژمێرێت کە ڕەنگی دروستیان لە شوێنی دروستدا هەیە. ڕەنگی دروست ئەو مۆرانەی تەخمینەکەت دەژمێرێت کە ڕەنگەکەیان لە کۆدەکەدا هەیە، لە هەر شوێنێک بن؛ مۆرەیەک کە لە شوێنی خۆیدا بێت لە هەردووکیاندا دەژمێردرێت.</translation>
+    </message>
+    <message>
+        <source>You have ten checks. After the ninth the game warns you with Last Guess; a tenth that misses shows the code and ends the game, as giving up does.</source>
+        <extracomment>&quot;Last Guess&quot; is the warning&apos;s own text.</extracomment>
+        <translation>دە پشکنینت هەیە. دوای نۆیەمین، یارییەکە بە دوایین هەوڵ ئاگادارت دەکاتەوە؛ دەیەمینێک کە نەپێکێت کۆدەکە نیشان دەدات و یارییەکە کۆتایی پێدەهێنێت، وەک واز هێنان.</translation>
+    </message>
+    <message>
+        <source>Chromaquiz %1, free software under the MIT licence.</source>
+        <extracomment>%1 is the version.</extracomment>
+        <translation>Chromaquiz %1، نەرمەکاڵای ئازاد لەژێر مۆڵەتی MIT.</translation>
+    </message>
+</context>
+</TS>
