@@ -386,13 +386,11 @@ void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
     QTest::newRow("Brazilian Portuguese named with its script first")
         << QStringList{"pt-Latn-BR", "pt-BR", "pt"} << "pt_BR";
     QTest::newRow("Portuguese of Angola falls back to Portugal's") << QStringList{"pt-AO", "pt"} << "pt";
-    QTest::newRow("a language the game lacks, then Spanish") << QStringList{"eu-ES", "eu", "es"} << "es";
     QTest::newRow("a language the game lacks, then Spanish") << QStringList{"eo-001", "eo", "es"} << "es";
     QTest::newRow("a name no locale has, then French") << QStringList{"xx", "fr"} << "fr";
     QTest::newRow("English first is kept over German") << QStringList{"en-GB", "en", "de"} << "";
     QTest::newRow("C") << QStringList{"C"} << "";
     QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
-    QTest::newRow("only a language the game lacks") << QStringList{"eu-ES", "eu"} << "";
     QTest::newRow("Tamil of Sri Lanka falls back to Tamil") << QStringList{"ta-LK", "ta"} << "ta";
     QTest::newRow("Urdu of Pakistan") << QStringList{"ur-PK", "ur"} << "ur";
     QTest::newRow("only a language the game lacks") << QStringList{"eo-001", "eo"} << "";
@@ -468,10 +466,8 @@ void TestLanguages::nothingIsLeftInEnglish_data()
     QTest::addColumn<QStringList>("same"); // what the language writes as English does
 
     // The game's name is the same in every language; these keep the button's word too.
-    const QStringList keepok{"de", "fr", "pt", "pt_BR", "it", "pl", "ja", "nl", "sv",
-                             "da", "nb", "fi", "cs",    "hu", "ro", "id", "sk", "vi"};
-    const QStringList keepok{"de", "fr", "pt_BR", "it", "pl", "ja", "nl", "sv", "da",
-                             "nb", "fi", "cs",    "hu", "ro", "id", "vi", "ms"};
+    const QStringList keepok{"de", "fr", "pt", "pt_BR", "it", "pl", "ja", "nl", "sv", "da",
+                             "nb", "fi", "cs", "hu",    "ro", "id", "sk", "vi", "ms"};
     for (const QString &language : translations()) {
         QTest::newRow(language.toLatin1().constData())
             << language << (keepok.contains(language) ? QStringList{"Chromaquiz", "OK"} : QStringList{"Chromaquiz"});
@@ -576,7 +572,6 @@ void TestLanguages::hintLinesReadInTheLanguage_data()
     row("ru", "ru", 1, 2, "На месте: 1 Верных цветов: 2");
     row("ru: one colour is singular", "ru", 0, 1, "На месте: 0 Верный цвет: 1");
     row("ru: no colour is plural", "ru", 0, 0, "На месте: 0 Верных цветов: 0");
-    row("ru", "ru", 1, 2, "На месте: 1 Верный цвет: 2");
     row("ug", "ug", 1, 2, "ئورنى توغرا: 1 رەڭگى توغرا: 2");
     // A label and its number, which reads the same whatever the count.
     row("uk", "uk", 1, 2, "На місці: 1 Правильний колір: 2");
