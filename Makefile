@@ -19,9 +19,10 @@ script_fonts := fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-beng-ext
 # Later faces of the Japanese and Arabic lists, which a test takes alone.
 later_script_fonts := fonts-ipafont-gothic fonts-noto-core
 
-# The desktops the end-to-end tests run the game on, headless: GNOME Shell, and KWin with
-# its Xwayland and Breeze's title bars.
-desktops := gnome-shell kwin-wayland breeze
+# The desktops the end-to-end tests run the game on, headless: GNOME Shell with the desktop
+# portal that tells applications of its settings, and KWin with its Xwayland and Breeze's
+# title bars.
+desktops := gnome-shell xdg-desktop-portal xdg-desktop-portal-gnome xdg-desktop-portal-gtk kwin-wayland breeze
 
 # What each target needs from Debian's packages; `deps-NAME` installs those of NAME_packages
 # that are missing. Only the targets that a user asks for by name install: plain `make`
@@ -36,7 +37,7 @@ bench_libraries := libx11-dev libxdamage-dev libxtst-dev
 package_packages := build-essential dpkg-dev debhelper \
 	$(shell sed -n '/^Build-Depends:/,/^[^ ]/s/^ \([^ ,]*\)[^<]*,$$/\1/p' packaging/debian/control | grep -v '^debhelper-compat$$')
 run_packages := $(build_packages) qt6-wayland
-test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils x11-xkb-utils openbox dbus at-spi2-core python3-pyatspi \
+test_packages := $(build_packages) xvfb xauth xdotool wmctrl x11-utils x11-xkb-utils x11-xserver-utils openbox dbus at-spi2-core python3-pyatspi \
 	qt6-wayland weston desktop-file-utils appstream dpkg-dev file python3 git \
 	lintian devscripts man-db groff-base orca speech-dispatcher locales imagemagick $(script_fonts) $(later_script_fonts) \
 	$(desktops) $(package_packages) reprotest faketime diffoscope-minimal

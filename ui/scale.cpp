@@ -82,9 +82,9 @@ double rescaletofit(double wanted)
     if (!(std::isfinite(ratio) && ratio > 0 && std::isfinite(wanted))) {
         return 1;
     }
-    // The toolkit gives the room in whole pixels of the scale: at a fractional one up to half
-    // a pixel of it more than the screen has.
-    const double slack = ratio == std::floor(ratio) ? 0 : ratio / 2;
+    // The toolkit gives the room in whole pixels of the scale: up to half a pixel of it more
+    // than the screen has.
+    const double slack = ratio == 1 ? 0 : ratio / 2;
     const QSizeF room = screen->availableGeometry().size().toSizeF() * ratio - QSizeF(slack, slack);
     const double rescale = boundedratio(wanted, room) / ratio;
     // A change within what the room is known to is none: the window is as large as it can be.
