@@ -43,19 +43,12 @@ std::optional<double> fontsize(const QVariant &description)
     return match.hasMatch() ? size(match.captured(1)) : std::nullopt;
 }
 
-// Whether the portal would be reached without a wait: it runs, or GNOME, which hands it its
-// settings, starts it at the first call.
-bool portalreachable(const QDBusConnection &bus)
+// Whether a portal runs. One that does not is not started for the game: the bus would wait
+// for it, and it would start file systems and backends of its own for a game that asks once.
+bool portalruns(const QDBusConnection &bus)
 {
     const QDBusConnectionInterface *names = bus.interface();
-    if (names == nullptr) {
-        return false;
-    }
-    if (names->isServiceRegistered(portalservice)) {
-        return true;
-    }
-    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':').contains(u"GNOME", Qt::CaseInsensitive) &&
-           names->activatableServiceNames().value().contains(portalservice);
+    return names != nullptr && names->isServiceRegistered(portalservice);
 }
 
 } // namespace
@@ -78,7 +71,7 @@ DesktopSettings desktopsettings(const PortalValues &values)
 PortalValues portalvalues()
 {
     const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !portalreachable(bus)) {
+    if (!bus.isConnected() || !portalruns(bus)) {
         return {};
     }
     QDBusMessage call =

@@ -24,7 +24,6 @@ BINARY = None
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ROUTES = ("wayland", "xcb")
 INTERFACE = "org.gnome.desktop.interface"
-PORTAL = "org.freedesktop.portal.Desktop"
 # The design's client area, in pixels at scale 1.
 DESIGN = (596, 312)
 
@@ -36,13 +35,8 @@ class GnomeSettingsTest(unittest.TestCase):
                                         programs=[os.path.dirname(os.path.abspath(BINARY))])
         cls.shots = tempfile.mkdtemp(prefix="chromaquiz-gnome-settings-")
         try:
-            # First the game as on a desktop whose portal tells nothing: the test holds the
-            # portal's name, with nothing behind it. Else the bus would start the portal at
-            # the game's call, without the session's settings.
-            bus = ("org.freedesktop.DBus", "/org/freedesktop/DBus")
-            cls.session.call(*bus, "org.freedesktop.DBus.RequestName", "(su)", PORTAL, 4)
+            # First with no portal on the bus: the game as every desktop without one sees it.
             cls.without_portal = {route: cls.look(route) for route in ROUTES}
-            cls.session.call(*bus, "org.freedesktop.DBus.ReleaseName", "(s)", PORTAL)
             cls.session.start_portal()
         except BaseException:
             cls.session.close()

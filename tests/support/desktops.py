@@ -208,7 +208,10 @@ class GnomeShellSession:
     # The desktop portal and GNOME's backends of it, where GNOME publishes its settings to
     # applications; started here rather than by the bus, so that they read the session's own.
     PORTAL = "/usr/libexec/xdg-desktop-portal"
-    PORTAL_BACKENDS = ("/usr/libexec/xdg-desktop-portal-gnome", "/usr/libexec/xdg-desktop-portal-gtk")
+    # The document portal first: the portal would have the bus start it, in the bus's runtime
+    # folder, where it mounts a file system that outlives the test.
+    PORTAL_BACKENDS = ("/usr/libexec/xdg-document-portal", "/usr/libexec/xdg-desktop-portal-gnome",
+                       "/usr/libexec/xdg-desktop-portal-gtk")
 
     @classmethod
     def has_portal(cls):
@@ -216,9 +219,9 @@ class GnomeShellSession:
 
     def start_portal(self):
         """The portal on the session's bus, with the settings the session's keyfile holds."""
-        for program, name in [*((backend, "org.freedesktop.impl.portal.desktop." + backend.rpartition("-")[2])
-                                for backend in self.PORTAL_BACKENDS),
-                              (self.PORTAL, "org.freedesktop.portal.Desktop")]:
+        names = ["org.freedesktop.portal.Documents", "org.freedesktop.impl.portal.desktop.gnome",
+                 "org.freedesktop.impl.portal.desktop.gtk", "org.freedesktop.portal.Desktop"]
+        for program, name in zip([*self.PORTAL_BACKENDS, self.PORTAL], names):
             self.portal.append(subprocess.Popen([program], env=self.env, stdout=self.log, stderr=subprocess.STDOUT))
             wait_for(lambda name=name: self.call("org.freedesktop.DBus", "/org/freedesktop/DBus",
                                                  "org.freedesktop.DBus.NameHasOwner", "(s)", name)[0],
