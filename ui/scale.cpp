@@ -78,7 +78,10 @@ double wantedratio(double zoom)
 double rescaletofit(double wanted)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const double ratio = screen == nullptr ? 0 : screen->devicePixelRatio();
+    if (screen == nullptr) {
+        return 1;
+    }
+    const double ratio = screen->devicePixelRatio();
     if (!(std::isfinite(ratio) && ratio > 0 && std::isfinite(wanted))) {
         return 1;
     }

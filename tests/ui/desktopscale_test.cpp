@@ -85,7 +85,7 @@ void DesktopScaleTest::kdeTextSizeIsReadAsKdeReadsIt_data()
     QTest::addColumn<QByteArray>("system");  // kdeglobals in the first of XDG_CONFIG_DIRS; null for none
     QTest::addColumn<double>("zoom");
 
-    const QByteArray none;
+    const QByteArray none{}; // no file
     QTest::newRow("no kdeglobals") << QByteArray("KDE") << none << none << 1.0;
     QTest::newRow("KDE's default size") << QByteArray("KDE") << font("10") << none << 1.0;
     QTest::newRow("twelve points") << QByteArray("KDE") << font("12") << none << 1.2;
