@@ -70,11 +70,16 @@ double kdetextzoom()
 
 double gnometextzoom(const DesktopSettings &settings, bool indpi)
 {
-    if (currentdesktop() != Desktop::gnome) {
+    if (!gnomedesktop()) {
         return 1;
     }
     const double scaling = indpi ? 1 : settings.textscaling.value_or(1);
     return growthonly(scaling * settings.fontpoints.value_or(gnomedefault) / gnomedefault);
+}
+
+bool gnomedesktop()
+{
+    return currentdesktop() == Desktop::gnome;
 }
 
 double growthonly(double zoom)

@@ -20,6 +20,10 @@ namespace chromaquiz {
 // desktop.
 [[nodiscard]] double gnometextzoom(const DesktopSettings &settings, bool indpi);
 
+// Whether the session is GNOME's, whose text size and style only the portal tells: elsewhere
+// the toolkit's platform theme reads the desktop's own, and the game asks no portal.
+[[nodiscard]] bool gnomedesktop();
+
 // Never smaller than the design: a zoom below 1 is 1.
 [[nodiscard]] double growthonly(double zoom);
 

@@ -55,7 +55,8 @@ int main(int argc, char *argv[])
     fonts.wait();
     // GNOME's text size needs the application object to be read, and a scale that would not
     // leave the window on its screen the screen's size: only then the toolkit starts once more.
-    const chromaquiz::DesktopSettings desktop = chromaquiz::desktopsettings(chromaquiz::portalvalues());
+    const chromaquiz::DesktopSettings desktop = chromaquiz::desktopsettings(
+        chromaquiz::gnomedesktop() ? chromaquiz::portalvalues() : chromaquiz::PortalValues{});
     const double zoom = chromaquiz::gnometextzoom(desktop, chromaquiz::dpigrowswindow());
     // The screen's room is known in whole pixels of its last scale, which at an absurd one are
     // far apart: a second look, at the scale the first one gave, is exact.
