@@ -23,9 +23,10 @@ control_check := $(shell tools/control-packages Build-Depends nocheck)
 # Each script's face first of all: the screenshots show the game in those.
 script_fonts := $(filter fonts-%,$(foreach entry,$(shell tools/control-packages Recommends),$(firstword $(subst |, ,$(entry)))))
 
-# The desktops the end-to-end tests run the game on, headless: GNOME Shell, and KWin with
-# its Xwayland and Breeze's title bars.
-desktops := gnome-shell kwin-wayland breeze
+# The desktops the end-to-end tests run the game on, headless: GNOME Shell with the desktop
+# portal that tells applications of its settings, and KWin with its Xwayland and Breeze's
+# title bars.
+desktops := gnome-shell xdg-desktop-portal xdg-desktop-portal-gnome xdg-desktop-portal-gtk kwin-wayland breeze
 
 # NAME_packages: what target NAME needs from Debian's packages, of which those missing are
 # installed first. Only the targets that a user asks for by name install: plain `make`

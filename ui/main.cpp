@@ -4,10 +4,13 @@
 #include "appearance.h"
 #include "application.h"
 #include "commandline.h"
+#include "desktoptext.h"
 #include "fonts.h"
 #include "frmchromaquiz.h"
 #include "language.h"
 #include "pegrandom.h"
+#include "portal.h"
+#include "scale.h"
 
 #include <QApplication>
 
@@ -41,20 +44,34 @@ int main(int argc, char *argv[])
     // plugin or a file.
     int intArgs = 1;
     std::array<char *, 2> args{*argv, nullptr};
+    // The toolkit grows the whole window by its scale, which it takes only as it starts: so
+    // KDE's bigger text, read from its file, is asked for before.
+    chromaquiz::dropunusablescale();
+    if (const double zoom = chromaquiz::kdetextzoom(); zoom > 1) {
+        chromaquiz::zoomnextapplication(zoom);
+    }
     chromaquiz::DisplayOpening opening;
     std::optional<QApplication> app(std::in_place, intArgs, args.data());
     opening.opened();
     fonts.wait();
-    // Where the desktop asks for bigger text, the whole window grows with it, which the toolkit
-    // can do only from its start: so it starts once more, which costs nothing at the desktop's
-    // own size.
-    if (const double zoom = chromaquiz::desktoptextzoom(); zoom > 1) {
+    // GNOME's text size needs the application object to be read, and a scale that would not
+    // leave the window on its screen the screen's size: only then the toolkit starts once more.
+    const chromaquiz::DesktopSettings desktop = chromaquiz::desktopsettings(
+        chromaquiz::gnomedesktop() ? chromaquiz::portalvalues() : chromaquiz::PortalValues{});
+    const double zoom = chromaquiz::gnometextzoom(desktop, chromaquiz::dpigrowswindow());
+    // The screen's room is known in whole pixels of its last scale, which at an absurd one are
+    // far apart: a second look, at the scale the first one gave, is exact.
+    const double wanted = chromaquiz::wantedratio(zoom);
+    double rescale = chromaquiz::rescaletofit(wanted);
+    for (int starts = 0; rescale != 1 && starts < 2; ++starts) {
         app.reset();
-        chromaquiz::zoomnextapplication(zoom);
+        chromaquiz::zoomnextapplication(rescale);
         app.emplace(intArgs, args.data());
+        rescale = chromaquiz::rescaletofit(wanted);
     }
     chromaquiz::identifyapplication();
     chromaquiz::followcolorscheme();
+    chromaquiz::takedesktopstyle(desktop);
     chromaquiz::installlanguage();
     chromaquiz::installaccessibility();
     // Message boxes take the window's face too, so that showing one loads no other font.

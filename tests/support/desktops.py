@@ -63,6 +63,7 @@ class GnomeShellSession:
 
     def __init__(self, extension_dir, monitor="1600x1000", dark=False, entries=(), icons=(), programs=()):
         self.root = tempfile.mkdtemp(prefix="test-gnome-")
+        self.portal = []
         runtime, config, data = (os.path.join(self.root, name) for name in ("runtime", "config", "data"))
         for folder in (runtime, config, data):
             os.makedirs(folder, mode=0o700)
@@ -192,7 +193,39 @@ class GnomeShellSession:
         if not success:
             raise RuntimeError(f"the shell took no screenshot to {path}")
 
+    # The desktop portal and GNOME's backends of it, where GNOME publishes its settings to
+    # applications; started here rather than by the bus, so that they read the session's own.
+    PORTAL = "/usr/libexec/xdg-desktop-portal"
+    # The document portal first: the portal would have the bus start it, in the bus's runtime
+    # folder, where it mounts a file system that outlives the test.
+    PORTAL_BACKENDS = ("/usr/libexec/xdg-document-portal", "/usr/libexec/xdg-desktop-portal-gnome",
+                       "/usr/libexec/xdg-desktop-portal-gtk")
+
+    @classmethod
+    def has_portal(cls):
+        return all(os.access(program, os.X_OK) for program in (cls.PORTAL, *cls.PORTAL_BACKENDS))
+
+    def start_portal(self):
+        """The portal on the session's bus, with the settings the session's keyfile holds."""
+        names = ["org.freedesktop.portal.Documents", "org.freedesktop.impl.portal.desktop.gnome",
+                 "org.freedesktop.impl.portal.desktop.gtk", "org.freedesktop.portal.Desktop"]
+        for program, name in zip([*self.PORTAL_BACKENDS, self.PORTAL], names):
+            self.portal.append(subprocess.Popen([program], env=self.env, stdout=self.log, stderr=subprocess.STDOUT))
+            wait_for(lambda name=name: self.call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                 "org.freedesktop.DBus.NameHasOwner", "(s)", name)[0],
+                     f"{name} on the bus", timeout=30, report=self.report)
+
+    def stop_portal(self):
+        for process in reversed(self.portal):
+            stop(process)
+        self.portal.clear()
+
+    def set(self, schema, key, value):
+        """A GNOME setting, as `gsettings set` writes it: the portal tells of it at once."""
+        subprocess.run(["gsettings", "set", schema, key, value], env=self.env, check=True, timeout=30)
+
     def close(self):
+        self.stop_portal()
         stop_with_children(self.shell)
         self.log.close()
         shutil.rmtree(self.root, ignore_errors=True)

@@ -84,6 +84,8 @@ private slots:
     static void hostileStartsEndWithTheirStatusAndOneLine_data();
     static void hostileStartsEndWithTheirStatusAndOneLine();
     static void theGameKeepsTheToolkitsThreadPoolToOneThread();
+    static void anyScaleAskedGivesAWindowThatFitsTheScreen_data();
+    static void anyScaleAskedGivesAWindowThatFitsTheScreen();
 };
 
 void CommandLineTest::answers_data()
@@ -478,6 +480,130 @@ void CommandLineTest::theGameKeepsTheToolkitsThreadPoolToOneThread()
     // Qt 6.4 only: later Qt fills on a pool of its own, which the cap leaves alone.
     QSKIP("the toolkit fills on its global thread pool only up to Qt 6.4");
 #endif
+}
+
+void CommandLineTest::anyScaleAskedGivesAWindowThatFitsTheScreen_data()
+{
+    QTest::addColumn<QStringList>("variables"); // NAME=VALUE
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QByteArray>("resources"); // for the X server's resource database, as a desktop sets them
+    QTest::addColumn<QByteArray>("kdefont");   // KDE's general font in a kdeglobals of the row's own
+    QTest::addColumn<QByteArray>("says");      // the program's one line, if any
+    QTest::addColumn<QByteArray>("size");      // the largest the window may be shown at, in the screen's pixels
+
+    const QString screen = QStringLiteral("1024x768x24");
+    const QString small = QStringLiteral("800x480x24");
+    const QString netbook = QStringLiteral("1024x600x24");
+    const QByteArray design = "596x312";
+    const auto ignored = [](const char *factor, const char *why) {
+        return "chromaquiz: ignoring QT_SCALE_FACTOR of " + QByteArray(factor) + ": " + why + "\n";
+    };
+    const char *const nonumber = "not a finite positive number";
+    QTest::newRow("no scale asked: the design's size")
+        << QStringList{} << screen << QByteArray() << QByteArray() << QByteArray() << design;
+    QTest::newRow("a scale that fits is taken as asked") << QStringList{"QT_SCALE_FACTOR=1.5"} << screen << QByteArray()
+                                                         << QByteArray() << QByteArray() << QByteArray("894x468");
+    QTest::newRow("scale 2 on 800x480 brought to the screen's width")
+        << QStringList{"QT_SCALE_FACTOR=2"} << small << QByteArray() << QByteArray() << QByteArray()
+        << QByteArray("800x419");
+    QTest::newRow("scale 2 on 1024x600 brought to the screen's width")
+        << QStringList{"QT_SCALE_FACTOR=2"} << netbook << QByteArray() << QByteArray() << QByteArray()
+        << QByteArray("1024x536");
+    QTest::newRow("Xft.dpi 192 on 800x480 brought to the screen's width")
+        << QStringList{} << small << QByteArray("Xft.dpi: 192") << QByteArray() << QByteArray()
+        << QByteArray("800x419");
+    QTest::newRow("Xft.dpi 480 on 1280x1024 brought to the screen's width")
+        << QStringList{} << QStringLiteral("1280x1024x24") << QByteArray("Xft.dpi: 480") << QByteArray() << QByteArray()
+        << QByteArray("1280x670");
+    QTest::newRow("Xft.dpi 100000 bounded") << QStringList{} << screen << QByteArray("Xft.dpi: 100000") << QByteArray()
+                                            << QByteArray() << QByteArray("1024x536");
+    QTest::newRow("QT_FONT_DPI 100000 bounded") << QStringList{"QT_FONT_DPI=100000"} << screen << QByteArray()
+                                                << QByteArray() << QByteArray() << QByteArray("1024x536");
+    QTest::newRow("scale 100 bounded") << QStringList{"QT_SCALE_FACTOR=100"} << screen << QByteArray() << QByteArray()
+                                       << QByteArray() << QByteArray("1024x536");
+    QTest::newRow("scale 0 ignored") << QStringList{"QT_SCALE_FACTOR=0"} << screen << QByteArray() << QByteArray()
+                                     << ignored("0", nonumber) << design;
+    QTest::newRow("scale -1 ignored") << QStringList{"QT_SCALE_FACTOR=-1"} << screen << QByteArray() << QByteArray()
+                                      << ignored("-1", nonumber) << design;
+    QTest::newRow("scale nan ignored") << QStringList{"QT_SCALE_FACTOR=nan"} << screen << QByteArray() << QByteArray()
+                                       << ignored("nan", nonumber) << design;
+    QTest::newRow("scale inf ignored") << QStringList{"QT_SCALE_FACTOR=inf"} << screen << QByteArray() << QByteArray()
+                                       << ignored("inf", nonumber) << design;
+    QTest::newRow("scale 0.0001 never draws below the design")
+        << QStringList{"QT_SCALE_FACTOR=0.0001"} << screen << QByteArray() << QByteArray()
+        << ignored("0.0001", "the window is not drawn smaller than its design") << design;
+    QTest::newRow("scale 0 beside Xft.dpi 192: the dpi still taken")
+        << QStringList{"QT_SCALE_FACTOR=0"} << screen << QByteArray("Xft.dpi: 192") << QByteArray()
+        << ignored("0", nonumber) << QByteArray("1024x536");
+    const QByteArray font = "Noto Sans,%1,-1,5,50,0,0,0,0,0";
+    for (const char *size : {"0", "-12", "nan", "inf"}) {
+        QTest::addRow("KDE font of %s points is no size", size)
+            << QStringList{} << screen << QByteArray() << QByteArray(font).replace("%1", size) << QByteArray()
+            << design;
+    }
+    QTest::newRow("KDE font of 12 points grows the design a fifth")
+        << QStringList{} << screen << QByteArray() << QByteArray(font).replace("%1", "12") << QByteArray()
+        << QByteArray("715x374");
+    QTest::newRow("KDE font of 16 points on 800x480 brought to the screen's width")
+        << QStringList{} << small << QByteArray() << QByteArray(font).replace("%1", "16") << QByteArray()
+        << QByteArray("800x419");
+    QTest::newRow("KDE font of 100000 points bounded")
+        << QStringList{} << screen << QByteArray() << QByteArray(font).replace("%1", "100000") << QByteArray()
+        << QByteArray("1024x536");
+}
+
+// With no window manager, the screen's available area is the whole screen.
+void CommandLineTest::anyScaleAskedGivesAWindowThatFitsTheScreen()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QString, screen);
+    QFETCH(QByteArray, resources);
+    QFETCH(QByteArray, kdefont);
+    QFETCH(QByteArray, says);
+    QFETCH(QByteArray, size);
+
+    QProcessEnvironment environment = withoutdisplay();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    for (const auto *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "QT_SCALE_FACTOR", "QT_FONT_DPI",
+                             "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "XDG_CURRENT_DESKTOP"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    const QTemporaryDir config;
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), config.filePath(QStringLiteral("none")));
+    if (!kdefont.isEmpty()) {
+        QFile kdeglobals(config.filePath(QStringLiteral("kdeglobals")));
+        QVERIFY(kdeglobals.open(QIODevice::WriteOnly));
+        kdeglobals.write("[General]\nfont=" + kdefont + "\n");
+        kdeglobals.close();
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+        environment.insert(QStringLiteral("KDE_SESSION_VERSION"), QStringLiteral("5"));
+    }
+    environment.insert(QStringLiteral("CHROMAQUIZ_TEST_RESOURCES"), QString::fromLatin1(resources));
+    const QString support = QStringLiteral(CHROMAQUIZ_SUPPORT);
+    const Outcome outcome =
+        run({support + "/with-x-session", "--no-window-manager", "--screen", screen, "sh", "-c",
+             R"([ -z "$CHROMAQUIZ_TEST_RESOURCES" ] || echo "$CHROMAQUIZ_TEST_RESOURCES" | xrdb -merge; exec "$@")",
+             "sh", support + "/exit-by-keyboard", CHROMAQUIZ_PROGRAM},
+            variables, environment);
+    QVERIFY2(
+        outcome.exit == QProcess::NormalExit && outcome.status == 0,
+        qPrintable(QStringLiteral("status %1: %2").arg(outcome.status).arg(QString::fromLocal8Bit(outcome.errors))));
+    // Brought to the screen, the window fills it but for the pixel or two its scale is known to.
+    const QList<QByteArray> shown = outcome.output.trimmed().split('x');
+    const QList<QByteArray> wanted = size.split('x');
+    QVERIFY2(shown.size() == 2, outcome.output.constData());
+    for (const qsizetype side : {0, 1}) {
+        const int short_ = wanted[side].toInt() - shown[side].toInt();
+        QVERIFY2(short_ >= 0 && short_ <= 2, qPrintable("shown " + outcome.output.trimmed() + ", wanted " + size));
+    }
+    QByteArray own;
+    for (const QByteArray &line : outcome.errors.split('\n')) {
+        if (line.startsWith("chromaquiz:")) {
+            own += line + '\n';
+        }
+    }
+    QCOMPARE(own, says);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
