@@ -16,7 +16,8 @@ trap 'rm -rf "$scratch"' EXIT
 unset SOURCE_DATE_EPOCH QT_RCC_SOURCE_DATE_OVERRIDE
 
 cmake -S "$source" -B "$scratch/build" -G Ninja -DBUILD_TESTING=OFF >"$scratch/log" 2>&1 || { cat "$scratch/log"; exit 1; }
-mapfile -t resources < <(ninja -C "$scratch/build" -t targets all | sed -n 's/^\(ui\/\.rcc\/qrc_[^:]*\.cpp\):.*/\1/p')
+# rcc's output: ui/.rcc/ on Qt 6.4, ui/.qt/rcc/ on later Qt.
+mapfile -t resources < <(ninja -C "$scratch/build" -t targets all | sed -n 's/^\(ui\/[^:]*\/qrc_[^:/]*\.cpp\):.*/\1/p')
 [ ${#resources[@]} -ge 2 ] || { echo "no resources found among the build's targets"; exit 1; }
 ninja -C "$scratch/build" "${resources[@]}" >>"$scratch/log" 2>&1 || { cat "$scratch/log"; exit 1; }
 mkdir "$scratch/first"
