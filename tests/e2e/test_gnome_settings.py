@@ -60,16 +60,16 @@ class GnomeSettingsTest(unittest.TestCase):
         cls.session.env["QT_QPA_PLATFORM"] = route
         game = Game(BINARY, cls.session)
         try:
-            def frame():
+            def current_frame():
                 windows = [w for w in cls.session.windows() if w["pid"] == game.process.pid]
                 return windows[0]["frame"] if len(windows) == 1 and windows[0]["frame"][2] > 0 else None
 
             def settled():
                 # The shell may first show the window where, or at a size at which, it then
                 # does not stay.
-                before = frame()
+                before = current_frame()
                 time.sleep(0.3)
-                return before if before is not None and frame() == before else None
+                return before if before is not None and current_frame() == before else None
             frame = wait_for(settled, "the game's window to settle on the shell", report=game.report)
             size = tuple(game.window.queryComponent().getExtents(0)[2:])
             frame_size = tuple(frame[2:])
