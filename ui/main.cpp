@@ -33,12 +33,12 @@ int main(int argc, char *argv[])
     }
 
     // One heap for every thread: the font preload's thread would otherwise fill a second one
-    // with the configuration kept all run (100 KiB of the game's own memory, Qt 6.4).
+    // with the configuration kept all run (what it costs is in bench/README.md's ledger).
 #ifdef M_ARENA_MAX
     mallopt(M_ARENA_MAX, 1);
 #endif
-    // Fontconfig reads its configuration while the toolkit connects to the display: start-up
-    // 3 % sooner (median of three paired runs, Qt 6.4).
+    // Fontconfig reads its configuration while the toolkit connects to the display, which
+    // brings the window up sooner (bench/README.md's ledger).
     chromaquiz::FontPreload fonts(chromaquiz::fontconfigload());
     // The toolkit sees only the program's name, so no argument can load a style sheet, a
     // plugin or a file.
