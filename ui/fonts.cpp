@@ -93,8 +93,10 @@ QStringList scriptfamilies(const QLocale &language)
         return {"Noto Sans CJK KR", "NanumGothic", "UnDotum", "WenQuanYi Micro Hei"};
     case QFontDatabase::Arabic:
         // DejaVu Sans lacks letters that Urdu writes and Arabic and Persian do not (ے, ہ).
+        // FreeSerif has them and Latin too; Harmattan's tables, which the shaper copies, made
+        // the game's own memory 1.8 times the Qt window's.
         if (language.language() == QLocale::Urdu) {
-            return {"Harmattan", "Noto Sans Arabic"};
+            return {"FreeSerif", "Harmattan", "Noto Sans Arabic"};
         }
         return {"DejaVu Sans", "Noto Sans Arabic UI", "Noto Sans Arabic"};
     case QFontDatabase::Hebrew:
