@@ -30,6 +30,10 @@ QPalette darkpalette()
     return palette;
 }
 
+namespace {
+
+// Black on white, or white on black where the desktop prefers dark: the colours of GNOME's
+// high contrast, with its highlight.
 QPalette highcontrastpalette(bool dark)
 {
     const QColor window = dark ? Qt::black : Qt::white;
@@ -47,6 +51,8 @@ QPalette highcontrastpalette(bool dark)
     palette.setColor(QPalette::Link, palette.color(QPalette::Highlight));
     return palette;
 }
+
+} // namespace
 
 void takedesktopstyle(const DesktopSettings &settings)
 {

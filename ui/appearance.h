@@ -13,10 +13,6 @@ namespace chromaquiz {
 // The toolkit's own dark palette (Qt 6.5 and later), made from its values on any Qt.
 [[nodiscard]] QPalette darkpalette();
 
-// Black on white, or white on black where the desktop prefers dark: the colours of GNOME's
-// high contrast, with its highlight.
-[[nodiscard]] QPalette highcontrastpalette(bool dark);
-
 // The palette for the style the portal reports, where the toolkit's own does not follow it
 // (it reads neither before Qt 6.5, nor high contrast): high contrast, or the dark palette
 // where the toolkit's is light; the toolkit's own otherwise.

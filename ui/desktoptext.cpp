@@ -15,6 +15,12 @@ namespace chromaquiz {
 
 namespace {
 
+// Never smaller than the design: a zoom below 1 is 1.
+double growthonly(double zoom)
+{
+    return std::isfinite(zoom) ? std::max(1.0, zoom) : 1;
+}
+
 // The desktops' own default sizes of their general font, in points.
 constexpr double kdedefault = 10;
 constexpr double gnomedefault = 11;
@@ -80,11 +86,6 @@ double gnometextzoom(const DesktopSettings &settings, bool indpi)
 bool gnomedesktop()
 {
     return currentdesktop() == Desktop::gnome;
-}
-
-double growthonly(double zoom)
-{
-    return std::isfinite(zoom) ? std::max(1.0, zoom) : 1;
 }
 
 } // namespace chromaquiz

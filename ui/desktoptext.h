@@ -24,7 +24,4 @@ namespace chromaquiz {
 // the toolkit's platform theme reads the desktop's own, and the game asks no portal.
 [[nodiscard]] bool gnomedesktop();
 
-// Never smaller than the design: a zoom below 1 is 1.
-[[nodiscard]] double growthonly(double zoom);
-
 } // namespace chromaquiz
