@@ -119,10 +119,10 @@ inline void press(const Game &game, const QString &keys)
             continue;
         }
         const QKeyCombination combination = QKeySequence::fromString(key)[0];
-        // A letter goes as a keyboard sends it, with its text: Qt's test keys know only
-        // those of ASCII.
+        // A letter or digit goes as a keyboard sends it, with its text: Qt's test keys know
+        // only those of ASCII.
         const auto code = static_cast<char32_t>(combination.key());
-        if (QChar::isLetter(code)) {
+        if (QChar::isLetterOrNumber(code)) {
             const QString text = QString::fromUcs4(&code, 1).toLower();
             QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), combination.key(), text,
                                 combination.keyboardModifiers());

@@ -5,7 +5,7 @@
     <name>QGnomeTheme</name>
     <message>
         <source>&amp;OK</source>
-        <translation>ठिक छ (&amp;O)</translation>
+        <translation>ठिक &amp;छ</translation>
     </message>
 </context>
 <context>
@@ -27,19 +27,19 @@
     <name>chromaquiz::frmChromaquiz</name>
     <message>
         <source>&amp;First Peg</source>
-        <translation>पहिलो गोटी (&amp;F)</translation>
+        <translation>गोटी &amp;१</translation>
     </message>
     <message>
         <source>&amp;Second Peg</source>
-        <translation>दोस्रो गोटी (&amp;S)</translation>
+        <translation>गोटी &amp;२</translation>
     </message>
     <message>
         <source>&amp;Third Peg</source>
-        <translation>तेस्रो गोटी (&amp;T)</translation>
+        <translation>गोटी &amp;३</translation>
     </message>
     <message>
         <source>Check &amp;Guess</source>
-        <translation>जाँच्नुहोस् (&amp;G)</translation>
+        <translation>जाँच &amp;गर्नुहोस्</translation>
     </message>
     <message>
         <source>Hints</source>
@@ -55,11 +55,11 @@
     </message>
     <message>
         <source>&amp;I Give Up!</source>
-        <translation>हार मानें! (&amp;I)</translation>
+        <translation>हा&amp;र मानें!</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>निस्कनुहोस् (&amp;X)</translation>
+        <translation>&amp;बन्द गर्नुहोस्</translation>
     </message>
 </context>
 <context>
@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>The game hides a code of three coloured pegs. Choose a colour for each peg, then press Check Guess.</source>
-        <translation>खेलले तीन रङ्गीन गोटीहरूको एउटा गोप्य कोड लुकाउँछ। हरेक गोटीका लागि एउटा रङ छान्नुहोस्, अनि “जाँच्नुहोस्” थिच्नुहोस्।</translation>
+        <translation>खेलले तीन रङ्गीन गोटीहरूको एउटा गोप्य कोड लुकाउँछ। हरेक गोटीका लागि एउटा रङ छान्नुहोस्, अनि “जाँच गर्नुहोस्” थिच्नुहोस्।</translation>
     </message>
     <message>
         <source>Each check that does not win adds a hint line. Pegs correct counts the pegs of your guess that have the right colour in the right place. Colors Correct counts the pegs of your guess whose colour is in the code, wherever they stand; a peg in its right place counts in both.</source>
