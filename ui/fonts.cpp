@@ -110,7 +110,10 @@ QStringList scriptfamilies(const QLocale &language)
     case QFontDatabase::Gurmukhi:
         return {"FreeSans", "Lohit Gurmukhi", "Noto Sans Gurmukhi"};
     case QFontDatabase::Gujarati:
-        return {"Rasa", "Lohit Gujarati", "Noto Sans Gujarati"};
+        // Rasa writes Gujarati and Latin too, but its shaping tables, which the shaper copies
+        // in both weights, made the game's own memory 1.28 times the Qt window's; aakar's one
+        // weight is small, and padmaa's Exit caption crowds its button.
+        return {"aakar", "Rasa", "Lohit Gujarati", "Noto Sans Gujarati"};
     case QFontDatabase::Tamil:
         return {"Meera Inimai", "Lohit Tamil", "Noto Sans Tamil"};
     case QFontDatabase::Telugu:
