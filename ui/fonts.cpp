@@ -121,6 +121,8 @@ QStringList scriptfamilies(const QLocale &language)
         // button's caption 1 px from its frame.
         return {"Mallanna", "Lohit Telugu", "Noto Sans Telugu"};
     case QFontDatabase::Kannada:
+        // No face Debian ships writes Kannada and Latin letters alike (Gubbi and Navilu have
+        // none either), so the Kannada access keys are letters of the script.
         return {"Lohit Kannada", "Noto Sans Kannada"};
     case QFontDatabase::Malayalam:
         return {"Manjari", "Noto Sans Malayalam"};
