@@ -81,7 +81,8 @@ QStringList scriptfamilies(const QLocale &language)
     // and Khmer not even digits), so a caption in them would be pieced from two faces.
     // Japanese first in IPA's TrueType faces, which fontconfig gives Japanese itself: a Noto
     // CJK face (CFF) costs about 0.6 MiB of the game's own memory for each weight it opens,
-    // IPA's one face serves both.
+    // IPA's one face serves both. Korean first in Nanum's TrueType gothic, which has a bold of
+    // its own and costs next to nothing when opened.
     switch (writingsystem(language)) {
     case QFontDatabase::Japanese:
         return {"IPAPGothic", "IPAGothic", "Noto Sans CJK JP", "WenQuanYi Micro Hei"};
@@ -90,7 +91,7 @@ QStringList scriptfamilies(const QLocale &language)
     case QFontDatabase::TraditionalChinese:
         return {"Noto Sans CJK TC", "WenQuanYi Micro Hei", "WenQuanYi Zen Hei"};
     case QFontDatabase::Korean:
-        return {"Noto Sans CJK KR", "NanumGothic", "UnDotum", "WenQuanYi Micro Hei"};
+        return {"NanumGothic", "UnDotum", "Noto Sans CJK KR", "WenQuanYi Micro Hei"};
     case QFontDatabase::Arabic:
         // DejaVu Sans lacks letters that Urdu writes and Arabic and Persian do not (ے, ہ).
         // FreeSerif has them and Latin too; Harmattan's tables, which the shaper copies, made

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QGroupBox>
@@ -352,6 +353,8 @@ private slots:
     void theScriptsFaceIsOneTheSystemHas();
     void hanTakesTheFormOfTheGamesLanguage_data();
     void hanTakesTheFormOfTheGamesLanguage();
+    void boldTextIsDrawnInTheFacesOwnBoldNotOneQtThickens_data();
+    void boldTextIsDrawnInTheFacesOwnBoldNotOneQtThickens();
     void rightToLeftMirrorsEveryControl_data();
     void rightToLeftMirrorsEveryControl();
 };
@@ -1042,7 +1045,7 @@ void TestLanguages::hanTakesTheFormOfTheGamesLanguage_data()
     QTest::newRow("zh_CN") << "zh_CN"
                            << "Noto Sans CJK SC";
     QTest::newRow("ko") << "ko"
-                        << "Noto Sans CJK KR";
+                        << "NanumGothic";
     QTest::newRow("zh_TW") << "zh_TW"
                            << "Noto Sans CJK TC";
 }
@@ -1063,6 +1066,37 @@ void TestLanguages::hanTakesTheFormOfTheGamesLanguage()
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs.front().rawFont().familyName(), face);
     }
+}
+
+void TestLanguages::boldTextIsDrawnInTheFacesOwnBoldNotOneQtThickens_data()
+{
+    // Japanese is left out: IPA's gothic has no bold, and the bold Qt makes from it was
+    // taken for the memory a second CJK face costs.
+    languagerows({"en", "ko", "zh_CN", "zh_TW"});
+}
+
+// The bold options, frames and buttons in a face's own bold weight: a bold Qt thickens
+// from the regular face draws lighter, blurred strokes, so a face chosen for a script
+// must bring its bold too.
+void TestLanguages::boldTextIsDrawnInTheFacesOwnBoldNotOneQtThickens()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    const QStringList thickened = findings(game, [](const QString &text, const QFont &font) {
+        QStringList faces;
+        if (font.bold()) {
+            for (const QGlyphRun &run : glyphruns(text, font)) {
+                const QRawFont face = run.rawFont();
+                if (QFontDatabase::weight(face.familyName(), face.styleName()) < QFont::Bold) {
+                    faces << QStringLiteral("%1 %2").arg(face.familyName(), face.styleName());
+                }
+            }
+        }
+        return faces.join(", ");
+    });
+    QVERIFY2(thickened.isEmpty(), qPrintable(thickened.join('\n')));
 }
 
 void TestLanguages::rightToLeftMirrorsEveryControl_data()
