@@ -168,8 +168,8 @@ bool HintLog::layoutnewlines(const QString &shown, Qt::LayoutDirection direction
 
 HintLog::Line HintLog::layoutline(const QString &text, const QTextOption &option)
 {
-    Line line{std::make_unique<QTextLayout>(text, font()), laidout.bottom, laidout.bottom};
-    QTextLayout &layout = *line.layout;
+    Line line{{}, laidout.bottom, laidout.bottom};
+    QTextLayout layout(text, font());
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     layout.beginLayout();
@@ -185,27 +185,31 @@ HintLog::Line HintLog::layoutline(const QString &text, const QTextOption &option
     layout.endLayout();
     line.top = std::min(line.top, layout.lineCount() > 0 ? layout.lineAt(0).y() : line.top);
     line.bottom = std::max(line.bottom, laidout.bottom);
-    // A mark may reach above or below its line's box, into a neighbour's rows.
-    for (const QGlyphRun &run : layout.glyphRuns()) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> positions = run.positions();
-        for (qsizetype i = 0; i < glyphs.size(); ++i) {
-            const QRectF ink = run.rawFont().boundingRect(glyphs.at(i)).translated(positions.at(i));
-            line.top = std::min(line.top, ink.top());
-            line.bottom = std::max(line.bottom, ink.bottom());
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine row = layout.lineAt(i);
+        line.rows.push_back({row.glyphRuns(), row.horizontalAdvance(), row.naturalTextWidth()});
+        // A mark may reach above or below its line's box, into a neighbour's rows.
+        for (const QGlyphRun &run : line.rows.back().runs) {
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype glyph = 0; glyph < glyphs.size(); ++glyph) {
+                const QRectF ink = run.rawFont().boundingRect(glyphs.at(glyph)).translated(positions.at(glyph));
+                line.top = std::min(line.top, ink.top());
+                line.bottom = std::max(line.bottom, ink.bottom());
+            }
         }
     }
     return line;
 }
 
-// The lines whose rows meet the rows to repaint.
+// The lines whose rows meet the rows to repaint, their glyphs as the layout placed them.
 void HintLog::drawlaidout(QPainter &painter, const QRect &dirty) const
 {
     const QRectF area = contentsRect();
     qreal widest = 0;
     for (const Line &line : lines) {
-        for (int i = 0; i < line.layout->lineCount(); ++i) {
-            widest = std::max(widest, line.layout->lineAt(i).naturalTextWidth());
+        for (const Row &row : line.rows) {
+            widest = std::max(widest, row.width);
         }
     }
     // As Qt does for a text that does not fit its rectangle.
@@ -217,9 +221,11 @@ void HintLog::drawlaidout(QPainter &painter, const QRect &dirty) const
         if (area.y() + line.bottom < dirty.top() || area.y() + line.top > dirty.bottom() + 1) {
             continue;
         }
-        for (int i = 0; i < line.layout->lineCount(); ++i) {
-            const QTextLine row = line.layout->lineAt(i);
-            row.draw(&painter, {area.x() + (right ? area.width() - row.horizontalAdvance() : 0), area.y()});
+        for (const Row &row : line.rows) {
+            const QPointF at(area.x() + (right ? area.width() - row.advance : 0), area.y());
+            for (const QGlyphRun &run : row.runs) {
+                painter.drawGlyphRun(at, run);
+            }
         }
     }
 }

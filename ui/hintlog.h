@@ -4,9 +4,10 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QGlyphRun>
+#include <QList>
 #include <QTextLayout>
 
-#include <memory>
 #include <vector>
 
 namespace chromaquiz {
@@ -55,9 +56,16 @@ private:
         qreal end = 0;    // of the caption, with the empty line after a last line separator
         bool drawable = true;
     };
+    // A line of the caption as laid out: each row's glyphs, placed from the contents' top
+    // left, the row's advance (for a right-aligned row) and its width.
+    struct Row {
+        QList<QGlyphRun> runs;
+        qreal advance = 0;
+        qreal width = 0;
+    };
     // A line of the caption, and the rows its box and its ink take, from the contents' top.
     struct Line {
-        std::unique_ptr<QTextLayout> layout;
+        std::vector<Row> rows;
         qreal top = 0;
         qreal bottom = 0;
     };
