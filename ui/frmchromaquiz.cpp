@@ -56,10 +56,9 @@ QPushButton *makebutton(const QString &strCaption, const char *name, const Place
     return button;
 }
 
-template <typename Label = QLabel>
-Label *makelabel(const QString &strCaption, const QString &name, const Place &place, QWidget *parent)
+QLabel *makelabel(const QString &strCaption, const QString &name, const Place &place, QWidget *parent)
 {
-    auto *label = new Label(parent);
+    auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(place.rect<QRect>());
     // Plain before it has a text, so that no caption is ever looked at as markup.
@@ -122,7 +121,9 @@ void frmChromaquiz::setupcontrols()
     cmdCheckGuess->setFont(bold);
     connect(cmdCheckGuess, &QPushButton::clicked, this, &frmChromaquiz::cmdCheckGuess_Click);
 
-    lblHints = makelabel<HintLog>(QString(), QStringLiteral("lblHints"), places::lblHints, this);
+    lblHints = new HintLog(this);
+    lblHints->setObjectName(QStringLiteral("lblHints"));
+    lblHints->setGeometry(places::lblHints.rect<QRect>());
     lblHints->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblHints->setWordWrap(true);
     lblHints->setAccessibleDescription(tr("Hints"));

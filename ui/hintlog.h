@@ -3,25 +3,36 @@
 #pragma once
 
 #include <QFont>
-#include <QLabel>
+#include <QFrame>
+#include <QGlyphRun>
+#include <QList>
 #include <QTextLayout>
 
-#include <memory>
 #include <vector>
 
 namespace chromaquiz {
 
-// The hint log: a label whose caption holds one hint a line, CR LF between them. A type of
-// its own, so that screen readers are given its line-by-line review (accessibility.cpp),
-// and so that it draws only the line breaks of its caption.
-class HintLog final : public QLabel {
+// The hint log: a label whose caption holds one hint a line, CR LF between them, drawn as a
+// plain-text label draws it. A widget of its own rather than a QLabel, whose every new
+// caption repaints the whole label: a caption that only grew by whole lines repaints only
+// the band of the lines it gained. A type of its own too so that screen readers are given
+// its line-by-line review (accessibility.cpp).
+class HintLog final : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
-    using QLabel::QLabel;
+    using QFrame::QFrame;
+
+    [[nodiscard]] QString text() const { return strCaption; }
+    void setText(const QString &caption);
+    [[nodiscard]] Qt::Alignment alignment() const { return aligned; }
+    void setAlignment(Qt::Alignment alignment);
+    [[nodiscard]] bool wordWrap() const { return wrapped; }
+    void setWordWrap(bool wrap);
 
     // The direction its lines are drawn in, by the text's first strong letter, and their
-    // alignment in it: the label's own, mirrored for a right-to-left text.
+    // alignment in it: the log's own, mirrored for a right-to-left text.
     [[nodiscard]] Qt::LayoutDirection textdirection() const;
     [[nodiscard]] Qt::Alignment drawnalignment() const;
 
@@ -45,13 +56,32 @@ private:
         qreal end = 0;    // of the caption, with the empty line after a last line separator
         bool drawable = true;
     };
+    // A line of the caption as laid out: each row's glyphs, placed from the contents' top
+    // left, the row's advance (for a right-aligned row) and its width.
+    struct Row {
+        QList<QGlyphRun> runs;
+        qreal advance = 0;
+        qreal width = 0;
+    };
+    // A line of the caption, and the rows its box and its ink take, from the contents' top.
+    struct Line {
+        std::vector<Row> rows;
+        qreal top = 0;
+        qreal bottom = 0;
+    };
 
+    [[nodiscard]] QString shown() const;
     [[nodiscard]] bool drawslaidout() const;
-    void layoutnewlines(const QString &shown, Qt::LayoutDirection direction);
-    void drawlaidout(QPainter &painter) const;
+    [[nodiscard]] QRect band(std::size_t from) const;
+    bool layoutnewlines(const QString &shown, Qt::LayoutDirection direction);
+    [[nodiscard]] Line layoutline(const QString &text, const QTextOption &option);
+    void drawlaidout(QPainter &painter, const QRect &dirty) const;
 
+    QString strCaption;
+    Qt::Alignment aligned = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wrapped = false;
     Laidout laidout;
-    std::vector<std::unique_ptr<QTextLayout>> lines;
+    std::vector<Line> lines;
 };
 
 } // namespace chromaquiz

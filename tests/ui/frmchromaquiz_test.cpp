@@ -110,24 +110,6 @@ void hold(const Game &game, const QString &key, int intRepeats)
     QTest::qWait(200);
 }
 
-// The pixels of the window on the screen, as its backing store holds them, that differ from
-// the window drawn whole afresh.
-qsizetype differingonscreen(QWidget &window)
-{
-    const QImage onscreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (onscreen.size() != drawn.size()) {
-        return qsizetype{drawn.width()} * drawn.height();
-    }
-    qsizetype differing = 0;
-    for (int y = 0; y < drawn.height(); ++y) {
-        for (int x = 0; x < drawn.width(); ++x) {
-            differing += onscreen.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return differing;
-}
-
 } // namespace
 
 class TestWindow : public QObject {
@@ -186,7 +168,7 @@ void TestWindow::controls_data()
         QTest::newRow(name) << kind << parent << caption << rect << bold << accessible;
     };
     row("cmdCheckGuess", "QPushButton", "frmChromaquiz", "Check &Guess", {16, 16, 105, 33}, true, "Check Guess");
-    row("lblHints", "QLabel", "frmChromaquiz", "", {16, 64, 169, 225}, false, "");
+    row("lblHints", "chromaquiz::HintLog", "frmChromaquiz", "", {16, 64, 169, 225}, false, "");
     row("fraPeg1", "QGroupBox", "frmChromaquiz", "&First Peg", {192, 16, 107, 192}, false, "First Peg");
     row("fraPeg2", "QGroupBox", "frmChromaquiz", "&Second Peg", {320, 16, 107, 192}, false, "Second Peg");
     row("fraPeg3", "QGroupBox", "frmChromaquiz", "&Third Peg", {448, 16, 107, 192}, false, "Third Peg");

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -47,6 +48,19 @@ int inkwidth(const QImage &image, QRgb background)
     return right - left + 1;
 }
 
+// The region of every paint the widget it watches is given.
+struct PaintRecorder final : QObject {
+    QRegion painted;
+
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 class TestHintLog : public QObject {
@@ -60,6 +74,8 @@ private slots:
     void leftToRightHintLogDrawsAsAPlainLabel();
     void hintLogDrawsEachStateOfItsCaptionAsALabelWould_data();
     void hintLogDrawsEachStateOfItsCaptionAsALabelWould();
+    void aCheckRepaintsOnlyTheRowsOfTheLineItAdds_data();
+    void aCheckRepaintsOnlyTheRowsOfTheLineItAdds();
     void reviewFindsEachLetterWhereItIsDrawn_data();
     void reviewFindsEachLetterWhereItIsDrawn();
 };
@@ -77,7 +93,7 @@ void TestHintLog::hintLinesAreDrawnWhole()
 
     const Speaking speaking(language);
     const Game game;
-    auto *log = game.get<QLabel>("lblHints");
+    auto *log = game.get<HintLog>("lblHints");
     game.choose(guessscoring(0, 3));
     game.window->appendhint(hintline(0, 3));
     const QString line = hinttext(0, 3).trimmed();
@@ -110,7 +126,7 @@ void TestHintLog::leftToRightHintLogDrawsAsAPlainLabel()
 
     const Speaking speaking(language);
     const Game game;
-    auto *log = game.get<QLabel>("lblHints");
+    auto *log = game.get<HintLog>("lblHints");
     game.choose(guessscoring(1, 2));
     for (int i = 0; i < 9; ++i) {
         game.window->appendhint(hintline(1, 2));
@@ -139,7 +155,7 @@ void TestHintLog::hintLogDrawsEachStateOfItsCaptionAsALabelWould()
 
     const Speaking speaking(language);
     const Game game;
-    auto *log = game.get<QLabel>("lblHints");
+    auto *log = game.get<HintLog>("lblHints");
     auto *plain = new QLabel(game.window.get());
     plain->setTextFormat(Qt::PlainText);
     plain->setAlignment(log->alignment());
@@ -169,6 +185,44 @@ void TestHintLog::hintLogDrawsEachStateOfItsCaptionAsALabelWould()
     same("half the width, lines wrapped");
 }
 
+void TestHintLog::aCheckRepaintsOnlyTheRowsOfTheLineItAdds_data()
+{
+    languagerows(spokenlanguages());
+}
+
+// Repainting the lines already in the log would draw every line's glyphs again at each
+// check; what a check does repaint must still leave the screen as a repaint of the whole
+// window draws it, a mark that reaches into the rows of the line before included.
+void TestHintLog::aCheckRepaintsOnlyTheRowsOfTheLineItAdds()
+{
+    QFETCH(QString, language);
+
+    const Speaking speaking(language);
+    const Game game;
+    QVERIFY(game.show());
+    auto *log = game.get<HintLog>("lblHints");
+    PaintRecorder recorder;
+    log->installEventFilter(&recorder);
+    const int spacing = QFontMetrics(log->font()).lineSpacing();
+    const std::array<std::pair<std::int16_t, std::int16_t>, 9> scores{
+        {{0, 0}, {0, 3}, {1, 1}, {2, 2}, {1, 2}, {0, 1}, {1, 3}, {0, 2}, {1, 1}}};
+    for (const auto &[intPegs, intColours] : scores) {
+        game.choose(guessscoring(intPegs, intColours));
+        QApplication::processEvents();
+        recorder.painted = QRegion();
+        game.window->appendhint(hintline(intPegs, intColours));
+        QTRY_VERIFY(!recorder.painted.isEmpty());
+        const QRect rows = recorder.painted.boundingRect();
+        const QString what = QStringLiteral("line %1: rows %2-%3 repainted, a line takes %4")
+                                 .arg(log->text().count('\n'))
+                                 .arg(rows.top())
+                                 .arg(rows.bottom())
+                                 .arg(spacing);
+        QVERIFY2(rows.height() <= 2 * spacing, qPrintable(what));
+        QVERIFY2(differingonscreen(*game.window) == 0, qPrintable(what));
+    }
+}
+
 void TestHintLog::reviewFindsEachLetterWhereItIsDrawn_data()
 {
     languagerows(spokenlanguages());
@@ -183,7 +237,7 @@ void TestHintLog::reviewFindsEachLetterWhereItIsDrawn()
 
     const Speaking speaking(language);
     const Game game;
-    auto *log = game.get<QLabel>("lblHints");
+    auto *log = game.get<HintLog>("lblHints");
     for (const auto &[intPegs, intColours] : {std::pair<std::int16_t, std::int16_t>{0, 3}, {1, 1}}) {
         game.choose(guessscoring(intPegs, intColours));
         game.window->appendhint(hintline(intPegs, intColours));

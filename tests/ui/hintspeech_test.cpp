@@ -76,7 +76,7 @@ void TestHintSpeech::everyNewHintIsSpokenOnceAsAppended()
     QTRY_COMPARE(spoken.lines.size(), lines);
     QCOMPARE(spoken.lines, game.hints().split("\r\n", Qt::SkipEmptyParts));
     QVERIFY(spoken.allpolite);
-    for (const QWidget *widget : game.get<QLabel>("lblHints")->findChildren<QWidget *>()) {
+    for (const QWidget *widget : game.get<HintLog>("lblHints")->findChildren<QWidget *>()) {
         QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
     }
 }
@@ -155,7 +155,7 @@ void TestHintSpeech::reviewReadsTheLogLineByLineNewestLast()
         game.choose(guess.split(' '));
         game.click("cmdCheckGuess");
     }
-    QAccessibleInterface *log = QAccessible::queryAccessibleInterface(game.get<QLabel>("lblHints"));
+    QAccessibleInterface *log = QAccessible::queryAccessibleInterface(game.get<HintLog>("lblHints"));
     QCOMPARE(log->text(QAccessible::Name), game.hints());
     QAccessibleTextInterface *text = log->textInterface();
     QVERIFY(text != nullptr);

@@ -834,7 +834,7 @@ void TestLanguages::nineWidestHintLinesFitTheLog()
 
     const Speaking speaking(language);
     const Game game;
-    const auto *log = game.get<QLabel>("lblHints");
+    const auto *log = game.get<HintLog>("lblHints");
     const QFontMetrics metrics(log->font());
     // The widest line a game can show: neither a win nor two in place with all three colours.
     std::pair<std::int16_t, std::int16_t> widest{0, 0};

@@ -4,12 +4,14 @@
 
 #include "enginefakes.h"
 #include "frmchromaquiz.h"
+#include "hintlog.h"
 #include "scoring.h"
 
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -48,7 +50,7 @@ struct Game {
         }
         return widget;
     }
-    [[nodiscard]] QString hints() const { return get<QLabel>("lblHints")->text(); }
+    [[nodiscard]] QString hints() const { return get<HintLog>("lblHints")->text(); }
     [[nodiscard]] QStringList order() const
     {
         return {get<QLabel>("lblO1")->text(), get<QLabel>("lblO2")->text(), get<QLabel>("lblO3")->text()};
@@ -103,6 +105,24 @@ inline QStringList guessscoring(std::int16_t intPegs, std::int16_t intColours)
         }
     }
     qFatal("no guess scores %d, %d", intPegs, intColours);
+}
+
+// The pixels of the window on the screen, as its backing store holds them, that differ from
+// the window drawn whole afresh.
+inline qsizetype differingonscreen(QWidget &window)
+{
+    const QImage onscreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (onscreen.size() != drawn.size()) {
+        return qsizetype{drawn.width()} * drawn.height();
+    }
+    qsizetype differing = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            differing += onscreen.pixel(x, y) != drawn.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
 }
 
 // Presses the keys in turn on the focused widget; "=optRed2" chooses that option from code.
