@@ -49,7 +49,9 @@ ifdef BENCH
 test_packages += $(bench_libraries)
 endif
 lint_packages := $(build_packages) clang-format clang-tidy cppcheck shellcheck pyflakes3
-bench_packages := $(build_packages) $(bench_libraries) xvfb xauth dbus at-spi2-core python3-pyatspi valgrind python3
+# The benchmark times the game as a user of its package has it: with the faces it recommends.
+bench_packages := $(build_packages) $(bench_libraries) xvfb xauth dbus at-spi2-core python3-pyatspi valgrind python3 \
+	$(script_fonts)
 screenshot_packages := $(build_packages) xvfb xauth openbox xdotool wmctrl imagemagick $(script_fonts)
 on_packages := mmdebstrap debian-archive-keyring git
 # lintian is not among them: each release's own runs in a system of that release.
