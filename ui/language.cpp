@@ -150,6 +150,28 @@ QStringList desktopnames(const QStringList &strLanguages)
     return names;
 }
 
+// The languages the desktop asks for, most wanted first, as it writes them: LANGUAGE's list,
+// else the locale of messages (LC_ALL, LC_MESSAGES, then LANG), without its character set
+// or modifier. Qt's own list (QLocale::uiLanguages()) from Qt 6.11 on puts each name's
+// likely region before it, so that a bare "pt" reads "pt-BR" first and could no longer be
+// told from Brazil's Portuguese.
+QStringList desktoplanguages()
+{
+    QStringList languages = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    for (const char *variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (!languages.isEmpty()) {
+            break;
+        }
+        if (const QString locale = qEnvironmentVariable(variable); !locale.isEmpty()) {
+            languages << locale;
+        }
+    }
+    for (QString &language : languages) {
+        language = language.section(u'.', 0, 0).section(u'@', 0, 0);
+    }
+    return languages;
+}
+
 } // namespace
 
 std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages)
@@ -179,7 +201,7 @@ QLocale spokenlocale()
 
 void installlanguage()
 {
-    std::unique_ptr<QTranslator> translator = translatorfor(QLocale::system().uiLanguages());
+    std::unique_ptr<QTranslator> translator = translatorfor(desktoplanguages());
     // Boxes for letters would tell the player nothing: English, which every face writes,
     // serves better.
     if (translator && !hasfontfor(QLocale(translator->language()))) {

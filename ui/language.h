@@ -15,8 +15,8 @@
 
 namespace chromaquiz {
 
-// The game's translation for the first of the given languages (as QLocale::uiLanguages()
-// lists them, most wanted first) that it speaks. None when English, the game's own
+// The game's translation for the first of the given languages (as the desktop names them,
+// most wanted first) that it speaks. None when English, the game's own
 // language, or C comes first, or when no language matches.
 [[nodiscard]] std::unique_ptr<QTranslator> translatorfor(const QStringList &strLanguages);
 

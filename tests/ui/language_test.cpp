@@ -372,7 +372,7 @@ void TestLanguages::everyTranslationInTheTreeIsCarried()
 
 void TestLanguages::theGameSpeaksTheFirstLanguageItKnows_data()
 {
-    QTest::addColumn<QStringList>("desktop"); // as QLocale::uiLanguages() lists them
+    QTest::addColumn<QStringList>("desktop"); // as the desktop names them
     QTest::addColumn<QString>("speaks");      // the translation's language; empty for English
 
     QTest::newRow("German desktop") << QStringList{"de-DE", "de-Latn-DE", "de"} << "de";
