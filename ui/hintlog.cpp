@@ -60,7 +60,7 @@ QRect HintLog::band(std::size_t from) const
     }
     qreal top = lines.at(from).top;
     qreal bottom = lines.at(from).bottom;
-    for (std::size_t i = from; i < lines.size(); ++i) {
+    for (std::size_t i = from + 1; i < lines.size(); ++i) {
         top = std::min(top, lines.at(i).top);
         bottom = std::max(bottom, lines.at(i).bottom);
     }
@@ -171,7 +171,6 @@ HintLog::Line HintLog::layoutline(const QString &text, const QTextOption &option
     Line line{{}, laidout.bottom, laidout.bottom};
     QTextLayout layout(text, font());
     layout.setTextOption(option);
-    layout.setCacheEnabled(true);
     layout.beginLayout();
     for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
         // The empty line after a last line separator counts only where the caption ends.

@@ -48,6 +48,10 @@ int inkwidth(const QImage &image, QRgb background)
     return right - left + 1;
 }
 
+// The figures of nine checks, the hint lines the log is filled with.
+const std::array<std::pair<std::int16_t, std::int16_t>, 9> ninechecks{
+    {{0, 0}, {0, 3}, {1, 1}, {2, 2}, {1, 2}, {0, 1}, {1, 3}, {0, 2}, {1, 1}}};
+
 // The region of every paint the widget it watches is given.
 struct PaintRecorder final : QObject {
     QRegion painted;
@@ -166,9 +170,7 @@ void TestHintLog::hintLogDrawsEachStateOfItsCaptionAsALabelWould()
         plain->setText(QString(log->text()).remove(QLatin1Char('\r')));
         QVERIFY2(log->grab().toImage() == plain->grab().toImage(), qPrintable(what));
     };
-    const std::array<std::pair<std::int16_t, std::int16_t>, 9> scores{
-        {{0, 0}, {0, 3}, {1, 1}, {2, 2}, {1, 2}, {0, 1}, {1, 3}, {0, 2}, {1, 1}}};
-    for (const auto &[intPegs, intColours] : scores) {
+    for (const auto &[intPegs, intColours] : ninechecks) {
         game.choose(guessscoring(intPegs, intColours));
         game.window->appendhint(hintline(intPegs, intColours));
         same(QStringLiteral("after %1 lines").arg(log->text().count('\n')));
@@ -204,9 +206,7 @@ void TestHintLog::aCheckRepaintsOnlyTheRowsOfTheLineItAdds()
     PaintRecorder recorder;
     log->installEventFilter(&recorder);
     const int spacing = QFontMetrics(log->font()).lineSpacing();
-    const std::array<std::pair<std::int16_t, std::int16_t>, 9> scores{
-        {{0, 0}, {0, 3}, {1, 1}, {2, 2}, {1, 2}, {0, 1}, {1, 3}, {0, 2}, {1, 1}}};
-    for (const auto &[intPegs, intColours] : scores) {
+    for (const auto &[intPegs, intColours] : ninechecks) {
         game.choose(guessscoring(intPegs, intColours));
         QApplication::processEvents();
         recorder.painted = QRegion();
