@@ -176,6 +176,10 @@ class OrcaGameTest(unittest.TestCase):
         self.addCleanup(self.game.end)
         # The title is what matters, with or without the frame's role after it.
         self.reader.wait_said(lambda text: self.desktop.title.match(text), "the title at start", start)
+        # The title can be said before the toolkit has taken the window's activation, and
+        # a key pressed then reaches no control: once after a game won early, Alt+F did not.
+        wait_for(lambda: self.focused() is not None, "a control of the game's with the focus",
+                 report=self.game.report)
         self.steps.append(("start", self.reader.quiet(start)))
 
     def check(self, number):
