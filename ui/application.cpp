@@ -16,8 +16,9 @@ void identifyapplication()
     QGuiApplication::setApplicationVersion(QStringLiteral(CHROMAQUIZ_VERSION));
     // Lets a Wayland compositor match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(CHROMAQUIZ_APP_ID));
-    // What X11 title bars and task switchers show where no desktop entry names the window;
-    // each size is read only when it is asked for.
+    // What X11 title bars and task switchers show where no desktop entry names the window.
+    // Qt decodes each size as it is added, and X11 is sent every size when the window is
+    // shown, so none is read for nothing.
     QIcon icon;
     for (const int size : {CHROMAQUIZ_ICON_SIZES}) {
         icon.addFile(QStringLiteral(":/icon/icon-%1.png").arg(size), QSize(size, size));
